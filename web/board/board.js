@@ -1,7 +1,7 @@
 // The visual page's starting point and its changes of the board: each change is drawn, announced
 // with the distance it leaves, kept for undo and redo, written into the address and kept on the
 // device. The parts it connects (tiles.js, distances.js, playback.js, address.js, keep.js,
-// today.js, move_pictures.js) each own one concern; the program's core (core.js) decides every move and
+// today.js, move_pictures.js, method.js, how_to_play.js, result.js) each own one concern; the program's core (core.js) decides every move and
 // every search.
 'use strict';
 
@@ -52,6 +52,15 @@
                                               ...(withTarget ? { target: page.target } : {}),
                                               ...(page.day ? { day: page.day } : {}), ...(page.shown ? { shown: true } : {}) });
   const distanceShown = () => element('show-distance').checked;
+  const method = createMethod(core.method(), element('method-steps'), element('method-needs'), applyLetters);
+  const result = createResult(core, {
+    panel: element('result'), sentence: element('result-sentence'), plot: element('path-plot'), table: element('path-table'),
+    share: element('share-this'),
+  }, shareSolved);
+  const howToPlay = createHowToPlay(keeper, {
+    dialog: element('how-to-play'), open: element('how-to-play-open'), close: element('how-to-play-close'),
+    method: element('how-to-play-method'), par: element('how-to-play-par'), pictures: element('how-to-play-moves'),
+  }, parToday, goToMethod, (container) => drawMovePictures(container, tiles.sourcesOf, 'how-to-play-arrow'));
 
   // ---- Keeping the game on the device ----
 
@@ -163,6 +172,9 @@
     const reached = own && distance === 0 && before !== 0 && moves.length > 0;
     tiles.markSolved(reached && !page.shown);
     const reachedLead = reached ? solvedSentence(moves) : lead;
+    method.mark(state, page.target, distance >= 0);
+    if (reached && !page.shown) result.show(reachedLead, core.startOf(state, moves), moves);
+    else result.hide();
     const sentence = said ? said() : changeSentence(what, state, distance, { opening, briefly });
     const told = `${reachedLead ? reachedLead + ' ' : ''}${sentence}`;
     if (!alongSolution) playback.leave();
@@ -276,6 +288,34 @@
     keepAndSay(distanceShown() ? `The distance is shown: ${distanceText(distance)}.` : 'The distance is not shown.');
   }
 
+  // ---- How to play and Your result ----
+
+  // Today's date and the par of its puzzle.
+  function parToday() {
+    const date = localDate();
+    return { date, par: core.dayDistance(dayNumber(date)) };
+  }
+
+  // Brings the method's section into view below the board, and the focus to its heading.
+  function goToMethod() {
+    const heading = element('method-heading');
+    heading.focus({ preventScroll: true });
+    const covered = element('stage').classList.contains('scrolls') ? 0 : element('stage').offsetHeight;
+    window.scrollTo({ top: heading.getBoundingClientRect().top + scrollY - covered });
+  }
+
+  // Shares a result that `solved` holds (its start, moves and shortest): the day's result on the
+  // day's attempt, else a challenge, with the address of its start where the page is served.
+  function shareSolved({ start, moves, shortest }) {
+    if (page.day) {
+      today.share(kOpenedAddress, 'challenge-text', 'challenge-label');
+      return;
+    }
+    const lines = [`mathieu12: solved in ${movesCount(moves.length)}; the shortest is ${shortest}. Can you do better?`];
+    if (/^https?:$/.test(location.protocol)) lines.push(kOpenedAddress + fragmentOf(start, sameValues(page.target, kDefault) ? null : page.target));
+    shareOrCopy(lines.join('\n'), 'challenge-text', 'challenge-label');
+  }
+
   // ---- Fields and the target ----
 
   // The values in field `id` (an empty target field means the default target), or null after a
@@ -345,9 +385,10 @@
 
   // ---- Input ----
 
-  // L and R move from anywhere on the page but a field that takes typing or a drop-down.
+  // L and R move from anywhere on the page but a field that takes typing or a drop-down, and not
+  // while How to play covers the page.
   function onMoveKey(event) {
-    if (event.ctrlKey || event.metaKey || event.altKey || !/^[LlRr]$/.test(event.key)) return;
+    if (element('how-to-play').open || event.ctrlKey || event.metaKey || event.altKey || !/^[LlRr]$/.test(event.key)) return;
     if (event.target.matches('input:not([type="checkbox"]), textarea, select')) return;
     event.preventDefault();
     applyLetters(event.key);
@@ -355,7 +396,7 @@
 
   // Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, except in a field, which keeps its own undo.
   function onUndoKey(event) {
-    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.target.matches('input, textarea, select')) return;
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || element('how-to-play').open || event.target.matches('input, textarea, select')) return;
     const key = event.key.toLowerCase();
     const action = key === 'z' ? (event.shiftKey ? redo : undo) : key === 'y' ? redo : null;
     if (!action) return;
@@ -406,6 +447,7 @@
 
   distances.setTarget(page.target);
   drawMovePictures(element('move-pictures'), tiles.sourcesOf);
+  howToPlay.openOnFirstVisit(keeper.has([kGameKey, kRecordKey, kHowToPlayKey]));
   open();
   askToKeepStorage();
   // Ready for a move: the time since the page began to load, in ms, for anyone who measures it.

@@ -33,6 +33,26 @@ void boardApplyLetters(int32_t* values, const char* letters) {
   std::copy(state.begin(), state.end(), values);
 }
 
+// Writes into the twelve values at `values` the state they were before the L and R of the
+// NUL-terminated `letters` were applied: each move taken back, last first, by its inverse.
+void boardStartOf(int32_t* values, const char* letters) {
+  PuzzleState positions(kStateSize);
+  for (std::size_t i = 0; i < kStateSize; ++i) positions[i] = static_cast<int32_t>(i);
+  PuzzleState sources[2];
+  applyMoveInto(positions, kMoveL, sources[kMoveL]);
+  applyMoveInto(positions, kMoveR, sources[kMoveR]);
+  PuzzleState state = stateAt(values);
+  PuzzleState before(kStateSize);
+  const std::string_view moves(letters);
+  for (auto letter = moves.rbegin(); letter != moves.rend(); ++letter) {
+    // The move brought the value of position sources[i] to position i.
+    const PuzzleState& from = sources[*letter == 'L' ? kMoveL : kMoveR];
+    for (std::size_t i = 0; i < kStateSize; ++i) before[static_cast<std::size_t>(from[i])] = state[i];
+    state.swap(before);
+  }
+  std::copy(state.begin(), state.end(), values);
+}
+
 // Runs the solver from the twelve values at `from` to those at `to` and writes its run report on
 // standard output.
 void boardSolve(const int32_t* from, const int32_t* to) {

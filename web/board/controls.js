@@ -98,3 +98,17 @@ function drawBarPlot(plot, counts, labels, marked) {
     return parts;
   }));
 }
+
+// Shares `text`: the system's share sheet where there is one, else the clipboard, else the text
+// selected in the field `fieldId` (with its label `labelId`), to copy.
+async function shareOrCopy(text, fieldId, labelId) {
+  if (navigator.share) {
+    try {
+      await navigator.share({ text });
+      return;
+    } catch (error) {
+      if (error && error.name === 'AbortError') return;  // the player closed the share sheet
+    }
+  }
+  await copyOrSelect(text, fieldId, labelId, 'The result is copied.', 'the result');
+}

@@ -44,7 +44,8 @@ function stateFrom(instance, fill) {
 // function that gives the state at an index. distancesTo(target) makes the table of every
 // state's distance to `target` and gives the largest; then distanceOf(state) is a state's
 // distance (-1 when the moves cannot bring it there), statesAt(distance) how many states lie at
-// a distance, and stateAt(distance, index) one of them; boardOfDay(day) is today's puzzle's board.
+// a distance, and stateAt(distance, index) one of them; boardOfDay(day) is today's puzzle's board,
+// dayDistance(day) its par, and method() the sequences of solving by hand.
 async function createCore() {
   const compiled = await WebAssembly.compile(wasmBytes());
   const instantiate = (print) => createBoardCore({
@@ -58,6 +59,16 @@ async function createCore() {
   });
   const mover = await instantiate(() => {});
   const withState = (state, use) => withStates(mover, [[...state]], use);
+  // A copy of `state` changed by `change(stateAddress, lettersAddress)` with `letters` in memory.
+  function withLetters(state, letters, change) {
+    const text = new TextEncoder().encode(letters + '\0');
+    const letterAddress = mover._malloc(text.length);
+    mover.HEAPU8.set(text, letterAddress);
+    const after = [...state];
+    withStates(mover, [after], (address) => change(address, letterAddress));
+    mover._free(letterAddress);
+    return after;
+  }
   return {
     distancesTo: (target) => withState(target, (address) => mover._boardDistancesTo(address)),
     distanceOf: (state) => withState(state, (address) => mover._boardDistanceOf(address)),
@@ -66,15 +77,20 @@ async function createCore() {
     // The board of day `day` (days since 1970-01-01); the table made last must be the default
     // target's.
     boardOfDay: (day) => stateFrom(mover, (address) => mover._boardOfDay(day, address)),
-    applyLetters(state, letters) {
-      const text = new TextEncoder().encode(letters + '\0');
-      const letterAddress = mover._malloc(text.length);
-      mover.HEAPU8.set(text, letterAddress);
-      const after = [...state];
-      withStates(mover, [after], (address) => mover._boardApplyLetters(address, letterAddress));
-      mover._free(letterAddress);
-      return after;
+    // The distance of day `day`'s board from the default target: the day's par.
+    dayDistance: (day) => mover._boardDayDistance(day),
+    // The method's sequences, as { step, from, letters } in order of step, then position.
+    method() {
+      const address = mover._boardMethod();
+      const text = new TextDecoder().decode(mover.HEAPU8.subarray(address, mover.HEAPU8.indexOf(0, address)));
+      return text.trim().split('\n').map((line) => {
+        const [step, from, letters] = line.split(' ');
+        return { step: Number(step), from: Number(from), letters };
+      });
     },
+    applyLetters: (state, letters) => withLetters(state, letters, mover._boardApplyLetters),
+    // The state before `letters` brought a board to `state`.
+    startOf: (state, letters) => withLetters(state, letters, mover._boardStartOf),
     async solve(from, to) {
       const lines = [];
       const searcher = await instantiate((line) => lines.push(line));

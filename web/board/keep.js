@@ -22,8 +22,8 @@ const isInt32 = (value) => Number.isInteger(value) && value >= kSmallest && valu
 const isState = (values) => Array.isArray(values) && values.length === kStateLength && values.every(isInt32);
 
 // The page's storage: read(name, unpack) gives { value } for an entry that `unpack` makes a value
-// of, { bad } for an entry that holds anything else, {} for none; write(name, value) and forget(names) keep
-// going when storage throws. `notice()` gives, once, the sentence that says storage does not work.
+// of, { bad } for an entry that holds anything else, {} for none; has(names) whether any entry is there; write(name, value) and
+// forget(names) keep going when storage throws. `notice()` gives, once, the sentence that says storage does not work.
 function createKeeper() {
   let works = true;
   let told = false;
@@ -69,13 +69,16 @@ function createKeeper() {
     }
   }
 
+  // True when storage holds an entry under any of `names`, whatever it holds.
+  const has = (names) => names.some((name) => stored(name) !== null);
+
   function notice() {
     if (works || told) return '';
     told = true;
     return kNotKept;
   }
 
-  return { read, write, forget, notice };
+  return { read, write, forget, has, notice };
 }
 
 // Asks the browser to keep the page's storage when it clears storage under pressure, once a

@@ -9,14 +9,15 @@ const kRowBottom = 86;
 const kPictureHeight = 100;
 
 // Draws the pictures of L and R into `container`; `sourcesOf(letter)` gives, for each position,
-// the position whose value the move brings there.
-function drawMovePictures(container, sourcesOf) {
+// the position whose value the move brings there; `idPrefix` keeps the arrows' ids apart from
+// those of other pictures on the page.
+function drawMovePictures(container, sourcesOf, idPrefix = 'arrow') {
   const x = (position) => kColumn / 2 + position * kColumn;
   const width = kColumn * kStateLength;
   const figures = ['L', 'R'].map((letter) => {
     const sources = sourcesOf(letter);
     const svg = svgElement('svg', { viewBox: `0 0 ${width} ${kPictureHeight}`, role: 'img', class: 'move-picture' });
-    const arrowId = `arrow-${letter}`;
+    const arrowId = `${idPrefix}-${letter}`;
     const marker = svgElement('marker', { id: arrowId, viewBox: '0 0 10 10', refX: 10, refY: 5, markerWidth: 6,
                                           markerHeight: 6, orient: 'auto-start-reverse' });
     marker.append(svgElement('path', { d: 'M 0 0 L 10 5 L 0 10 z', class: 'arrow-head' }));

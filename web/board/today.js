@@ -151,22 +151,12 @@ function createToday(core, keeper, key) {
     setDisabled(element('share-result'), !(record.days[today] && record.days[today].result));
   }
 
-  // Shares today's result: the system's share sheet where there is one, else the clipboard, else
-  // the text selected in a field, to copy.
-  async function share(address) {
+  // Shares today's result (shareOrCopy), its text shown in `fieldId` where it cannot be shared.
+  function share(address, fieldId = 'result-text', labelId = 'result-label') {
     const today = localDate();
     const day = record.days[today];
     if (!day || !day.result) return;
-    const text = shareText(today, day, figuresOf(record.days, today).currentStreak, address);
-    if (navigator.share) {
-      try {
-        await navigator.share({ text });
-        return;
-      } catch (error) {
-        if (error && error.name === 'AbortError') return;  // the player closed the share sheet
-      }
-    }
-    await copyOrSelect(text, 'result-text', 'result-label', 'The result is copied.', 'the result');
+    shareOrCopy(shareText(today, day, figuresOf(record.days, today).currentStreak, address), fieldId, labelId);
   }
 
   // Redraws the record if the date has turned since it was drawn (streaks and Share depend on it).
