@@ -8,7 +8,7 @@ const assert = require('assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const { runTestFile, waitFor } = require('./browser.js');
+const { boardReady, runTestFile, waitFor } = require('./browser.js');
 
 const [, , , engine, , nativeProgram, , outputFolder] = process.argv;
 const kDefault = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12];
@@ -87,7 +87,7 @@ async function walkToTheTarget(page, letters) {
 
 const kUnreadable = 'The kept game could not be read; a new game starts.';
 const kNotKept = 'This browser does not keep the game: it is lost when the page closes.';
-const isReady = (page) => waitFor(page, () => page.evaluate(() => document.body.dataset.ready || ''), Boolean, 'the page');
+const isReady = boardReady;
 // What a player sees of the game: the board, the target, the moves, the distance, Undo and Redo.
 const game = async (page) => ({ board: await boardText(page), ...await page.evaluate(() => {
   const id = (name) => document.getElementById(name);
@@ -366,7 +366,7 @@ const tests = {
   async BadOrMissingStorageNeverBreaksThePage(page, _engine, opened) {
     const url = opened.base + 'index.html';
     await page.click('#move-l');
-    const keys = await page.evaluate(() => Object.keys(localStorage));
+    const keys = await page.evaluate(() => Object.keys(localStorage).filter((key) => key !== 'mathieu12.howToPlay'));
     const good = await page.evaluate((key) => localStorage.getItem(key), keys[0]);
     const firstArray = /\[[^\]]*\]/;
     const bad = ['{', '{"format":1}', good.replace('"format":1', '"format":2'), 'x'.repeat(2 << 20),
@@ -479,6 +479,103 @@ const tests = {
     const columns = [2, 0, 0, 0, 0, 0];  // the 10th and the 14th at the shortest, the 11th `over`
     columns[Math.min(over, 5)]++;
     assert.deepEqual(await record(page), [4, 3, 2 + (over === 0 ? 1 : 0), 1, 2, columns.join(' ')]);
+  },
+
+  // Solve it by hand on the day's board: each marked row is the model's (the first of positions 1
+  // to 5 without its value, from where that value is), does its step as the native simulator
+  // plays it, is taken back by one Undo, and the marked rows alone solve the day with no help;
+  // Your result then gives the path, each distance the native solver's, and shares it.
+  async TheMarkedRowsSolveTheDayAndYourResultShowsThePath(page, _engine, opened) {
+    await page.addInitScript(() => { navigator.share = async ({ text }) => { document.body.dataset.shared = text; }; });
+    const marked = () => page.evaluate(() => [...document.querySelectorAll('#method-steps [aria-current="true"]')].map((row) =>
+      [row.closest('table').caption.textContent.split(':')[0], row.cells[0].textContent, row.querySelector('button').textContent]));
+    const shared = async (id) => {
+      await page.evaluate(() => { delete document.body.dataset.shared; });
+      await page.click(`#${id}`);
+      return waitFor(page, () => page.evaluate(() => document.body.dataset.shared || ''), Boolean, 'the shared text');
+    };
+    await startDay(page, opened, '2026-12-13');
+    const start = (await boardText(page)).split(' ').map(Number);
+    let [board, moves] = [start, ''];
+    for (let step; (step = board.findIndex((value, i) => value !== i + 1) + 1) > 0;) {
+      const [[caption, from, letters], ...others] = await marked();
+      assert.deepEqual([caption, from, others], [`Step ${step}`, `From position ${board.indexOf(step) + 1}`, []]);
+      const after = simulated(board, [letters]).split(' ').map(Number);
+      assert.ok(after.slice(0, step).every((value, i) => value === i + 1), `${letters} keeps 1 to ${step}`);
+      await page.click('#method-steps [aria-current="true"] button');
+      if (moves === '') {
+        await page.click('#undo');
+        await waitForBoard(page, board.join(' '));
+        await page.click('#method-steps [aria-current="true"] button');
+      }
+      await waitForBoard(page, after.join(' '));
+      [board, moves] = [after, moves + letters];
+    }
+    assert.deepEqual(await marked(), []);
+    assert.ok((await text(page, 'status')).startsWith(`Solved in ${moves.length} moves; the shortest was 21. Today's puzzle is solved.`));
+    const result = await page.evaluate(() => {
+      const box = document.getElementById('result').getBoundingClientRect();
+      return { inView: box.top >= 0 && box.bottom <= innerHeight, name: document.getElementById('result-heading').textContent,
+               rows: [...document.querySelectorAll('#path-table tbody tr')].map((row) => [...row.cells].map((cell) => Number(cell.textContent))) };
+    });
+    const path = [...Array(moves.length + 1).keys()].map((move) =>
+      [move, solution(move === 0 ? start : simulated(start, [moves.slice(0, move)]).split(' '), kDefault).length]);
+    assert.deepEqual(result, { inView: true, name: 'Your result', rows: path });
+    assert.equal(await shared('share-this'), `mathieu12 2026-12-13\nSolved in ${moves.length} moves; the shortest was 21. No help.\n` +
+                 `Streak: 1 day\n${opened.base}index.html`);
+    assert.deepEqual((await record(page)).slice(0, 2), [1, 1]);
+    // Another attempt shares a challenge, with the address of its start where the page is served.
+    const other = await scrambleTo(page, 1);
+    await page.click(`#move-${solution(other, kDefault).toLowerCase()}`);
+    const address = opened.base.startsWith('http') ? `\n${opened.base}index.html#state=${other.join(',')}` : '';
+    assert.equal(await shared('share-this'), `mathieu12: solved in 1 move; the shortest is 1. Can you do better?${address}`);
+    await page.click('#move-l');
+    assert.equal(await page.evaluate(() => document.getElementById('result').hidden), true);
+    // Nothing is marked, and the line on what the method needs shows, for a target of repeated
+    // values or one out of reach; at the target, nothing is marked and the line is hidden.
+    const needs = () => page.evaluate(() => !document.getElementById('method-needs').hidden);
+    for (const [target, shown] of [[[1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6], true], [[2, 1, ...kDefault.slice(2)], true],
+                                   [simulated(kDefault, ['LR']).split(' ').map(Number), false]]) {
+      await takeTarget(page, target);
+      if (!shown) await page.click('#move-r');  // the board, after L, is then LR from the default
+      assert.deepEqual([await marked(), await needs()], [[], shown], target.join(' '));
+    }
+  },
+
+  // How to play opens by itself on a first visit only, with today's par, over a page it leaves
+  // as it was: Escape gives the focus back, the way to the method scrolls there without a change
+  // of the board or the address, and axe finds nothing with it open or closed.
+  async HowToPlayOpensOnTheFirstVisitOnly(page, _engine, opened) {
+    const open = () => page.evaluate(() => document.getElementById('how-to-play').open);
+    const load = async () => {
+      await page.reload();
+      await waitFor(page, () => page.evaluate(() => document.body.dataset.ready || ''), Boolean, 'the page');
+    };
+    await page.clock.setFixedTime('2026-12-13T12:00:00');
+    await page.evaluate(() => localStorage.clear());
+    await load();
+    assert.equal(await open(), true);
+    assert.equal(await text(page, 'how-to-play-par'), "Today's puzzle, 2026-12-13, is the same board for everyone today, " +
+                 'played with the distance hidden; its par, the fewest moves that solve it, is 21.');
+    await axe(page);
+    await page.keyboard.press('Escape');
+    await load();
+    assert.equal(await open(), false);
+    await page.click('#move-l');
+    const before = [await boardText(page), await page.evaluate(() => location.href)];
+    await page.evaluate(() => document.getElementById('how-to-play-open').focus());
+    await page.keyboard.press('Enter');
+    assert.equal(await open(), true);
+    await page.keyboard.press('Escape');
+    assert.deepEqual([await open(), await page.evaluate(() => document.activeElement.id)], [false, 'how-to-play-open']);
+    await page.click('#how-to-play-open');
+    await page.click('#how-to-play-method');
+    const heading = await page.evaluate(() => {
+      const box = document.getElementById('method-heading').getBoundingClientRect();
+      return box.top >= document.getElementById('stage').getBoundingClientRect().bottom - 1 && box.bottom <= innerHeight;
+    });
+    assert.deepEqual([await open(), heading, await boardText(page), await page.evaluate(() => location.href)], [false, true, ...before]);
+    await axe(page);
   },
 
   async ReducedMotionShowsTheNewStateAtOnce(page) {
@@ -646,7 +743,7 @@ const tests = {
       width: Math.min(innerWidth, screen.width), scrollWidth: document.documentElement.scrollWidth,
       small: [...document.querySelectorAll('a, button, input, select, #board')].filter((control) => {
         const box = control.getBoundingClientRect();
-        return !control.hidden && (box.width < 44 || box.height < 44 || box.left < 0 || box.right > Math.min(innerWidth, screen.width));
+        return !control.closest('[hidden], dialog:not([open])') && (box.width < 44 || box.height < 44 || box.left < 0 || box.right > Math.min(innerWidth, screen.width));
       }).map((control) => control.id || control.textContent),
     }));
     assert.ok(layout.scrollWidth <= layout.width && layout.small.length === 0, JSON.stringify(layout));
@@ -700,5 +797,4 @@ const tests = {
 tests.ReducedMotionShowsTheNewStateAtOnce.options = { reducedMotion: true };
 tests.PhoneLayoutPlaysByTaps.options = { phone: true };
 
-runTestFile(tests, (page) => waitFor(page, () => page.evaluate(() => document.body.dataset.ready || ''),
-                                     Boolean, 'the page'));
+runTestFile(tests, boardReady);

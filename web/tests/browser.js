@@ -215,6 +215,13 @@ async function waitFor(page, read, wanted, what) {
 
 // A test file's command line: `--list` lists `tests` by name; `NAME ENGINE PAGE_FOLDER ... OUTPUT`
 // runs one, both ways, after `prepare(page)`, with the options the test carries.
+// Waits until the visual page is ready for a move, then closes How to play, which a first visit
+// opens over the page, as a player does: with its Close button.
+async function boardReady(page) {
+  await waitFor(page, () => page.evaluate(() => document.body.dataset.ready || ''), Boolean, 'the page');
+  if (await page.evaluate(() => document.getElementById('how-to-play').open)) await page.click('#how-to-play-close');
+}
+
 function runTestFile(tests, prepare, defaults = {}) {
   const [, , testName, engine, pageFolder] = process.argv;
   const outputFolder = process.argv.at(-1);
@@ -237,4 +244,4 @@ function runTestFile(tests, prepare, defaults = {}) {
   });
 }
 
-module.exports = { kEngineNames, openPage, runBothWays, runTestFile, serve, waitFor };
+module.exports = { boardReady, kEngineNames, openPage, runBothWays, runTestFile, serve, waitFor };

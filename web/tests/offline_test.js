@@ -11,7 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
-const { serve, waitFor } = require('./browser.js');
+const { boardReady, serve, waitFor } = require('./browser.js');
 const b = require('./terminal_screen.js');
 
 const [, , pageFolder, nativeProgram, offlineSource] = process.argv;
@@ -29,7 +29,7 @@ const heading = (page) => page.evaluate(() => document.querySelector('h1').textC
 
 async function visitBoard(page, base) {
   await page.goto(base + 'index.html');
-  await waitFor(page, () => page.evaluate(() => document.body.dataset.ready || ''), Boolean, 'the page');
+  await boardReady(page);
 }
 
 // Plays, solves and plays back on the visual page, then runs a solver session at the terminal
