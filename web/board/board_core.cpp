@@ -47,7 +47,8 @@ void boardStartOf(int32_t* values, const char* letters) {
   for (auto letter = moves.rbegin(); letter != moves.rend(); ++letter) {
     // The move brought the value of position sources[i] to position i.
     const PuzzleState& from = sources[*letter == 'L' ? kMoveL : kMoveR];
-    for (std::size_t i = 0; i < kStateSize; ++i) before[static_cast<std::size_t>(from[i])] = state[i];
+    for (std::size_t i = 0; i < kStateSize; ++i)
+      before[static_cast<std::size_t>(from[i])] = state[i];
     state.swap(before);
   }
   std::copy(state.begin(), state.end(), values);

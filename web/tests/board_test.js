@@ -410,11 +410,12 @@ const tests = {
     await blocked.close();
   },
 
-  // Today's puzzle: the README's boards on its dates; fourteen days, fourteen boards, each at its
+  // Today's puzzle: the help page's boards on its dates; fourteen days, fourteen boards, each at its
   // weekday's distance; and with the distance off, nothing on the page gives it.
   async TodaysPuzzleIsOneBoardADayWithTheDistanceHidden(page, _engine, opened) {
-    const readme = fs.readFileSync(process.argv[6], 'utf8');
-    const listed = Object.fromEntries([...readme.matchAll(/\| (\d{4}-\d{2}-\d{2}) \| \w+ \| `([-0-9 ]+)` \|/g)].map((row) => row.slice(1)));
+    const help = fs.readFileSync(path.join(process.argv[4], 'help.html'), 'utf8');
+    const listed = Object.fromEntries([...help.matchAll(/<tr><td>(\d{4}-\d{2}-\d{2})<\/td><td>\w+<\/td><td><code>([-0-9 ]+)<\/code>/g)]
+      .map((row) => row.slice(1)));
     const boards = new Set();
     for (let day = 0; day < 14; day++) {
       const date = new Date(Date.UTC(2026, 11, 7 + day)).toISOString().slice(0, 10);  // from a Monday

@@ -1,6 +1,6 @@
-// Checks today's puzzle's boards: the README's dates give the boards it lists, each at its
+// Checks today's puzzle's boards: the help page's dates give the boards it lists, each at its
 // weekday's distance, and no weekday's board comes back within two years.
-//   days_test README_PATH (under node, with the host's files)
+//   days_test HELP_PAGE_PATH (under node, with the host's files)
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -36,30 +36,30 @@ std::string text(const Board& board) {
   return out;
 }
 
-// Each README row `| YYYY-MM-DD | Weekday | `board` | D moves |` against the core's board of
-// that date; returns the number of faults.
-int checkReadme(const char* path) {
+// Each row of the help page's table of days (date, weekday, board, distance) against the core's
+// board of that date; returns the number of faults.
+int checkHelpPage(const char* path) {
   std::ifstream file(path);
   std::stringstream whole;
   whole << file.rdbuf();
-  const std::string readme = whole.str();
+  const std::string page = whole.str();
   static const std::regex kRow(
-      R"(\| (\d{4})-(\d{2})-(\d{2}) \| \w+ \| `([-0-9 ]+)` \| (\d+) moves \|)");
+      R"(<tr><td>(\d{4})-(\d{2})-(\d{2})</td><td>\w+</td><td><code>([-0-9 ]+)</code></td><td>(\d+) moves</td></tr>)");
   int rows = 0;
   int faults = 0;
-  for (auto row = std::sregex_iterator(readme.begin(), readme.end(), kRow);
+  for (auto row = std::sregex_iterator(page.begin(), page.end(), kRow);
        row != std::sregex_iterator(); ++row, ++rows) {
     const auto& match = *row;
     Board board{};
     const int32_t distance = boardOfDay(
         dayNumber(std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3])), board.data());
     if (text(board) != match[4].str() || std::to_string(distance) != match[5].str()) {
-      std::printf("README %s: core gives `%s` at %d moves\n", match[0].str().c_str(),
+      std::printf("help page %s: core gives `%s` at %d moves\n", match[0].str().c_str(),
                   text(board).c_str(), distance);
       ++faults;
     }
   }
-  if (rows != 3) std::printf("README: %d dates' boards instead of three\n", rows);
+  if (rows != 3) std::printf("help page: %d dates' boards instead of three\n", rows);
   return faults + (rows == 3 ? 0 : 1);
 }
 
@@ -86,13 +86,14 @@ int checkTwoYears() {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::printf("usage: days_test README_PATH\n");
+    std::printf("usage: days_test HELP_PAGE_PATH\n");
     return 2;
   }
   const Board target{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   boardDistancesTo(target.data());
-  const int faults = checkReadme(argv[1]) + checkTwoYears();
-  std::printf(faults == 0 ? "the days' boards are the README's, and none repeats\n" : "%d faults\n",
-              faults);
+  const int faults = checkHelpPage(argv[1]) + checkTwoYears();
+  std::printf(
+      faults == 0 ? "the days' boards are the help page's, and none repeats\n" : "%d faults\n",
+      faults);
   return faults == 0 ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 // before it, no shorter or alphabetically earlier sequence does, and the five steps solve every
 // board of twelve different values that the moves reach.
 //   method_test (under node)
+#include "web/board/method.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "puzzle/state.h"
-#include "web/board/method.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ int checkEachSequence(const MethodSequences& sequences) {
       const std::string& letters = sequences[k - 1][j - 1];
       const std::string wanted = j > k ? firstThatSteps(k, j) : "";
       if (letters != wanted) {
-        std::printf("step %zu from %zu: \"%s\", not \"%s\"\n", k, j, letters.c_str(), wanted.c_str());
+        std::printf("step %zu from %zu: \"%s\", not \"%s\"\n", k, j, letters.c_str(),
+                    wanted.c_str());
         ++faults;
       }
     }

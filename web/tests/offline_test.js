@@ -1,6 +1,6 @@
 // The page folder served on 127.0.0.1 in Chromium, as a phone keeps it: installable, and after one
 // visit usable with the network gone or never answering (the visual page plays, solves and plays
-// back; the terminal page runs a solver session; the manual opens), and a new build reaches it at
+// back; the terminal page runs a solver session; the manual and the help open), and a new build reaches it at
 // the next visit.
 //   node offline_test.js PAGE_FOLDER NATIVE_PROGRAM OFFLINE_SOURCE_FOLDER
 'use strict';
@@ -49,6 +49,8 @@ async function useEveryPage(page, base) {
   await b.waitForScreen(page, (text) => text.includes(letters), letters);
   await page.goto(base + 'mathieu12.html');
   assert.match(await page.evaluate(() => document.body.textContent), /mathieu12/);
+  await page.goto(base + 'help.html');
+  assert.equal(await heading(page), 'mathieu12: help');
 }
 
 async function main() {
