@@ -173,8 +173,8 @@
     tiles.markSolved(reached && !page.shown);
     const reachedLead = reached ? solvedSentence(moves) : lead;
     method.mark(state, page.target, distance >= 0);
-    if (reached && !page.shown) result.show(reachedLead, core.startOf(state, moves), moves);
-    else result.hide();
+    // Your result shown or hidden changes the stage's height: it may no longer fit to stay on top.
+    if (reached && !page.shown ? result.show(reachedLead, core.startOf(state, moves), moves) : result.hide()) fitStage();
     const sentence = said ? said() : changeSentence(what, state, distance, { opening, briefly });
     const told = `${reachedLead ? reachedLead + ' ' : ''}${sentence}`;
     if (!alongSolution) playback.leave();

@@ -6,62 +6,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "packed_moves.h"
 #include "puzzle/state.h"
 
 namespace {
 
-// A state of the target's orbit, packed: the value at each position replaced by its index among
-// the target's distinct values (at most twelve, so four bits a position), position 1 lowest.
-using PackedState = uint64_t;
-
-constexpr unsigned kBitsPerPosition = 4;
-constexpr PackedState kPositionMask = 0xF;
+// A state of the target's orbit is packed with the value at each position replaced by its index
+// among the target's distinct values (at most twelve).
 // Room for every state of the orbit (95040 at most) at a load under 40%: probes stay short.
 constexpr std::size_t kSlotBits = 18;
 constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 constexpr PackedState kEmptySlot = ~PackedState{0};  // no state: labels are at most 11
 constexpr unsigned kDistanceShift = kBitsPerPosition * kStateSize;
 constexpr PackedState kStateBits = (PackedState{1} << kDistanceShift) - 1;
-
-// A rearrangement of the packed positions, as tables: for each byte of a packed state (two
-// positions), the bits that its two labels make at their new positions, so that rearranging a
-// state costs six look-ups.
-constexpr std::size_t kBytes = kStateSize / 2;
-constexpr std::size_t kByteValues = 256;
-using Rearrangement = std::array<std::array<PackedState, kByteValues>, kBytes>;
-
-// For each move, the rearrangement that its inverse makes: read from the puzzle's own move
-// applied to the positions' numbers, then turned around.
-std::array<Rearrangement, 2> inverseMoves() {
-  PuzzleState positions(kStateSize);
-  for (std::size_t i = 0; i < kStateSize; ++i) positions[i] = static_cast<int32_t>(i);
-  std::array<Rearrangement, 2> inverses{};
-  for (const MoveFlag move : {kMoveL, kMoveR}) {
-    PuzzleState moved;
-    applyMoveInto(positions, move, moved);
-    // The move brings the value of position moved[i] to position i; its inverse takes it back.
-    std::array<std::size_t, kStateSize> destination{};
-    for (std::size_t i = 0; i < kStateSize; ++i)
-      destination[i] = static_cast<std::size_t>(moved[i]);
-    for (std::size_t byte = 0; byte < kBytes; ++byte) {
-      for (std::size_t value = 0; value < kByteValues; ++value) {
-        const PackedState low = value & kPositionMask;
-        const PackedState high = value >> kBitsPerPosition;
-        inverses[move][byte][value] = (low << (kBitsPerPosition * destination[2 * byte])) |
-                                      (high << (kBitsPerPosition * destination[2 * byte + 1]));
-      }
-    }
-  }
-  return inverses;
-}
-
-PackedState rearranged(PackedState packed, const Rearrangement& rearrangement) {
-  PackedState result = 0;
-  for (std::size_t byte = 0; byte < kBytes; ++byte) {
-    result |= rearrangement[byte][(packed >> (8 * byte)) & 0xFF];
-  }
-  return result;
-}
 
 // The table of one target: its distinct values in rising order, an open-addressed set of packed
 // states, each with its distance in the bits above it (one look-up finds both), and the states in
@@ -131,7 +88,7 @@ struct DistanceTable {
     PackedState start = 0;
     pack(target, start);
     reach(start, 0);
-    static const auto inverses = inverseMoves();
+    static const auto inverses = packedMoves(true);
     PackedState distance = 0;
     std::size_t distanceEnd = 1;
     for (std::size_t next = 0; next < found.size(); ++next) {

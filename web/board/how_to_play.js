@@ -5,11 +5,16 @@
 const kHowToPlayKey = 'mathieu12.howToPlay';
 
 // The dialog in `elements` (dialog, open, close, method, par, pictures); `parToday()` gives
-// today's date and its par; `goToMethod()` brings the method's section into view.
+// today's date and its par; `goToMethod()` brings the method's section into view;
+// `drawPictures(container)` draws the moves' pictures.
 function createHowToPlay(keeper, elements, parToday, goToMethod, drawPictures) {
   let returnTo = null;  // the element that had the focus when the dialog opened
 
+  let drawn = false;  // the move pictures, drawn the first time the dialog opens
+
   function open() {
+    if (!drawn) drawPictures(elements.pictures);
+    drawn = true;
     const { date, par } = parToday();
     elements.par.textContent = `Today's puzzle, ${date}, is the same board for everyone today, played with the ` +
       `distance hidden; its par, the fewest moves that solve it, is ${par}.`;
@@ -32,7 +37,6 @@ function createHowToPlay(keeper, elements, parToday, goToMethod, drawPictures) {
     open();
   }
 
-  drawPictures(elements.pictures);
   elements.open.addEventListener('click', open);
   elements.close.addEventListener('click', () => close());
   elements.method.addEventListener('click', () => close(goToMethod));

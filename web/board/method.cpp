@@ -3,48 +3,22 @@
 // rearrangement found to do a step's work is the shortest and the first in alphabetical order.
 #include "method.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "packed_moves.h"
 #include "puzzle/state.h"
 
 namespace {
 
-// A rearrangement, packed: at each position (position 1 lowest, four bits each), the position
-// whose value it brings there, from 0.
-using Packed = uint64_t;
+// A rearrangement is packed as the state that its moves make of the positions' own numbers (from
+// 0): at each position, the position whose value it brings there.
+using Packed = PackedState;
 
-constexpr unsigned kBitsPerPosition = 4;
-constexpr Packed kPositionMask = 0xF;
 // A rearrangement of the group is known by where it takes positions 1 to 5 (no other one takes
 // them to the same places: the group is sharply 5-transitive), so the search marks the ones it
 // has found by their low 20 bits, in a table of 2^20 bits.
 constexpr unsigned kKnownBits = kBitsPerPosition * kMethodSteps;
-
-// For each move, the position (from 0) whose value it brings to each position: read from the
-// puzzle's own move applied to the positions' numbers.
-std::array<std::array<unsigned, kStateSize>, 2> moveSources() {
-  PuzzleState positions(kStateSize);
-  for (std::size_t i = 0; i < kStateSize; ++i) positions[i] = static_cast<int32_t>(i);
-  std::array<std::array<unsigned, kStateSize>, 2> sources{};
-  for (const MoveFlag move : {kMoveL, kMoveR}) {
-    PuzzleState moved;
-    applyMoveInto(positions, move, moved);
-    for (std::size_t i = 0; i < kStateSize; ++i) sources[move][i] = static_cast<unsigned>(moved[i]);
-  }
-  return sources;
-}
-
-// The rearrangement `packed` followed by the move whose sources are `moveSources`.
-Packed followedBy(Packed packed, const std::array<unsigned, kStateSize>& moveSources) {
-  Packed result = 0;
-  for (std::size_t i = 0; i < kStateSize; ++i) {
-    result |= ((packed >> (kBitsPerPosition * moveSources[i])) & kPositionMask)
-              << (kBitsPerPosition * i);
-  }
-  return result;
-}
 
 // The position (from 0) whose value `packed` brings to position `i` (from 0).
 std::size_t sourceAt(Packed packed, std::size_t i) {
@@ -90,7 +64,7 @@ MethodSequences methodSequences() {
   std::vector<bool> known(std::size_t{1} << kKnownBits);
   std::vector<Found> found;
   found.reserve(static_cast<std::size_t>(kTotalStates));
-  static const auto moves = moveSources();
+  static const auto moves = packedMoves(false);
   Packed identity = 0;
   for (std::size_t i = 0; i < kStateSize; ++i) identity |= Packed{i} << (kBitsPerPosition * i);
   found.push_back({identity, 0, kMoveL});
@@ -102,7 +76,7 @@ MethodSequences methodSequences() {
       if (letters.empty()) letters = lettersTo(found, static_cast<int32_t>(at));
     }
     for (const MoveFlag move : {kMoveL, kMoveR}) {
-      const Packed next = followedBy(sources, moves[move]);
+      const Packed next = rearranged(sources, moves[move]);
       if (firstTime(known, next)) found.push_back({next, static_cast<int32_t>(at), move});
     }
   }

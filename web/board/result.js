@@ -44,7 +44,8 @@ function drawPath(plot, distances) {
 function createResult(core, elements, shareResult) {
   let solved = null;  // { start, moves, shortest, distances } of the result shown
 
-  // Shows the result: `sentence`, and the path of `moves` from `start` that reached the target.
+  // Shows the result: `sentence`, and the path of `moves` from `start` that reached the target,
+  // brought into view once drawn; true, since the panel's height changes.
   function show(sentence, start, moves) {
     const distances = pathDistances(core, start, moves);
     solved = { start, moves, shortest: distances[0], distances };
@@ -55,10 +56,16 @@ function createResult(core, elements, shareResult) {
       'The table Your path gives the numbers.');
     elements.table.tBodies[0].replaceChildren(...distances.map((distance, move) => tableRow(move, distance)));
     elements.panel.hidden = false;
-    elements.panel.scrollIntoView({ block: 'nearest' });
+    requestAnimationFrame(() => elements.panel.scrollIntoView({ block: 'nearest' }));  // once laid out
+    return true;
   }
 
-  const hide = () => { elements.panel.hidden = true; };
+  // Hides the panel; true when it was shown.
+  function hide() {
+    const shown = !elements.panel.hidden;
+    elements.panel.hidden = true;
+    return shown;
+  }
 
   elements.share.addEventListener('click', () => { if (solved) shareResult(solved); });
   return { show, hide };

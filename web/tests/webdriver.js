@@ -125,13 +125,15 @@ function createPage(session, windows, handle) {
       script: typeof fn === 'string' ? fn : `return (${fn})(arguments[0]);`,
       args: [arg === undefined ? null : arg] }),
     // As playwright does, an element under another (the board's sticky stage) is first scrolled
-    // to the middle of the window.
+    // to the middle of the window, and then, if a tall stage still covers it, to its foot.
     click: async (selector) => {
       await page.evaluate((which) => {
         const target = document.querySelector(which);
-        const box = target.getBoundingClientRect();
-        const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
-        if (!target.contains(top)) target.scrollIntoView({ block: 'center', inline: 'center' });
+        const covered = () => {
+          const box = target.getBoundingClientRect();
+          return !target.contains(document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2));
+        };
+        for (const block of ['center', 'end']) if (covered()) target.scrollIntoView({ block, inline: 'center' });
       }, selector);
       return send('POST', `/element/${await element(selector)}/click`, {});
     },
