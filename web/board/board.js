@@ -1,16 +1,14 @@
 // The visual page's starting point and its changes of the board: each change is drawn, announced
 // with the distance it leaves, kept for undo and redo, written into the address and kept on the
 // device. The parts it connects (tiles.js, distances.js, playback.js, address.js, keep.js,
-// today.js, move_pictures.js, method.js, how_to_play.js, result.js) each own one concern; the program's core (core.js) decides every move and
-// every search.
+// today.js, move_pictures.js, method.js, how_to_play.js, result.js, sequences.js) each own one
+// concern; the program's core (core.js) decides every move and every search.
 'use strict';
 
 (async function () {
   const kDefault = Array.from({ length: kStateLength }, (_, i) => i + 1);
   const kMostOfTheScreen = 0.75;
   const kTravelShare = 0.9;  // of a playback step, at most, that a tile's travel takes
-  const kMovesShown = 60;  // letters of the line of moves shown whole
-  const kMovesEnd = 24;  // letters shown at each end of a longer line
   const kGameKey = 'mathieu12.game';
   const kRecordKey = 'mathieu12.record';
   const kOpenedAddress = location.href.split('#')[0];  // the address a shared result gives
@@ -57,6 +55,13 @@
     panel: element('result'), sentence: element('result-sentence'), plot: element('path-plot'), table: element('path-table'),
     share: element('share-this'),
   }, shareSolved);
+  const sequences = createSequences(core, keeper, {
+    form: element('sequence-form'), field: element('sequence'), message: element('sequence-message'),
+    apply: element('apply-sequence'), fromMoves: element('from-moves'), what: element('sequence-what'),
+    letters: element('sequence-letters'), count: element('sequence-count'), effect: element('sequence-effect'),
+    order: element('sequence-order'), picture: element('sequence-picture'), saveForm: element('save-form'),
+    name: element('sequence-name'), nameMessage: element('name-message'), list: element('saved'), none: element('saved-none'),
+  }, { play: playLetters, movesNow: () => page.moves, say });
   const howToPlay = createHowToPlay(keeper, {
     dialog: element('how-to-play'), open: element('how-to-play-open'), close: element('how-to-play-close'),
     method: element('how-to-play-method'), par: element('how-to-play-par'), pictures: element('how-to-play-moves'),
@@ -73,12 +78,16 @@
     today.write();
   }
 
-  // Keeps the game and says `sentence` (if any), then, once, that storage does not work when it
-  // failed.
-  function keepAndSay(sentence = '') {
-    keepGame();
+  // Says `sentence` (if any), then, once, that storage does not work when it failed.
+  function say(sentence) {
     const said = [sentence, storageNotice()].filter(Boolean).join(' ');
     if (said) announce(said);
+  }
+
+  // Keeps the game and says `sentence`, as say() does.
+  function keepAndSay(sentence = '') {
+    keepGame();
+    say(sentence);
   }
 
   // The sentence that says, once, that storage does not work, also shown for good under the
@@ -124,7 +133,9 @@
   function open() {
     const kept = keeper.read(kGameKey, unpackGame);
     const recordRead = today.read();
-    const lead = [kept.bad || !recordRead ? kUnreadable : '', storageNotice()].filter(Boolean).join(' ');
+    const sequencesRead = sequences.read();
+    const lead = [kept.bad || !recordRead ? kUnreadable : '', sequencesRead ? '' : kUnreadableSequences, storageNotice()]
+      .filter(Boolean).join(' ');
     if (kept.value && addressNames(kept.value)) {
       takeGame(kept.value);
       show(page.state, page.moves, 'The game you left', { keep: false, lead, opening: true });
@@ -195,13 +206,6 @@
   const changeSentence = (what, state, distance, { opening = false, briefly = false } = {}) =>
     `${what}${opening ? ':' : ','} ${standingText(distance)}${briefly ? '.' : `: ${state.join(' ')}.`}`;
 
-  // The line of moves as shown: the whole line up to kMovesShown letters, else its start and
-  // its end with the count between.
-  function foldedMoves(moves) {
-    if (moves.length <= kMovesShown) return moves || '(none)';
-    return `${moves.slice(0, kMovesEnd)} … ${moves.slice(-kMovesEnd)} (${moves.length} moves)`;
-  }
-
   // What the player's own change that reached the target says: solved (and today's puzzle solved,
   // the first time on its own date), unless Solve showed the way in this attempt.
   function solvedSentence(moves) {
@@ -227,10 +231,12 @@
 
   function applyLetters(text) {
     const letters = text.replace(/[^LlRr]/g, '').toUpperCase();
-    if (letters === '') {
-      announce('No move: the text has no L or R.');
-      return;
-    }
+    if (letters === '') announce('No move: the text has no L or R.');
+    else playLetters(letters);
+  }
+
+  // Plays `letters` (L and R only) as one change of the player's own.
+  function playLetters(letters) {
     change(core.applyLetters(page.state, letters), page.moves + letters, `After ${namedMoves(letters)}`,
            { sources: tiles.sourcesOf(letters), own: true });
   }
@@ -447,7 +453,7 @@
 
   distances.setTarget(page.target);
   drawMovePictures(element('move-pictures'), tiles.sourcesOf);
-  howToPlay.openOnFirstVisit(keeper.has([kGameKey, kRecordKey, kHowToPlayKey]));
+  howToPlay.openOnFirstVisit(keeper.has([kGameKey, kRecordKey, kHowToPlayKey, kSequencesKey]));
   open();
   askToKeepStorage();
   // Ready for a move: the time since the page began to load, in ms, for anyone who measures it.

@@ -3,6 +3,8 @@
 'use strict';
 
 const kAnnouncedLetters = 40;  // longer move strings are announced by their count
+const kMovesShown = 60;  // letters of a line of moves shown whole
+const kMovesEnd = 24;  // letters shown at each end of a longer line
 const kSvg = 'http://www.w3.org/2000/svg';
 const kPlotWidth = 440;
 const kPlotHeight = 180;
@@ -19,6 +21,13 @@ function announce(text) {
 // How an announcement names the moves `letters`: the letters themselves, or their count.
 function namedMoves(letters) {
   return letters.length > kAnnouncedLetters ? `${letters.length} moves` : letters;
+}
+
+// A line of moves as shown: the whole line up to kMovesShown letters, else its start and its
+// end with the count between.
+function foldedMoves(moves) {
+  if (moves.length <= kMovesShown) return moves || '(none)';
+  return `${moves.slice(0, kMovesEnd)} … ${moves.slice(-kMovesEnd)} (${moves.length} moves)`;
 }
 
 // "1 move", "N moves".

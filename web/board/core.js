@@ -45,7 +45,8 @@ function stateFrom(instance, fill) {
 // state's distance to `target` and gives the largest; then distanceOf(state) is a state's
 // distance (-1 when the moves cannot bring it there), statesAt(distance) how many states lie at
 // a distance, and stateAt(distance, index) one of them; boardOfDay(day) is today's puzzle's board,
-// dayDistance(day) its par, and method() the sequences of solving by hand.
+// dayDistance(day) its par, method() the sequences of solving by hand, readSequence(text) the
+// letters a text of the notation stands for, and effectOf(letters) what they do.
 async function createCore() {
   const compiled = await WebAssembly.compile(wasmBytes());
   const instantiate = (print) => createBoardCore({
@@ -59,6 +60,17 @@ async function createCore() {
   });
   const mover = await instantiate(() => {});
   const withState = (state, use) => withStates(mover, [[...state]], use);
+  // The NUL-terminated UTF-8 text at `at` in the instance's memory.
+  const textAt = (at) => new TextDecoder().decode(mover.HEAPU8.subarray(at, mover.HEAPU8.indexOf(0, at)));
+  // The text that `answer(address)` gives for `text` in memory.
+  function withText(text, answer) {
+    const bytes = new TextEncoder().encode(text + '\0');
+    const address = mover._malloc(bytes.length);
+    mover.HEAPU8.set(bytes, address);
+    const at = answer(address);
+    mover._free(address);
+    return textAt(at);
+  }
   // A copy of `state` changed by `change(stateAddress, lettersAddress)` with `letters` in memory.
   function withLetters(state, letters, change) {
     const text = new TextEncoder().encode(letters + '\0');
@@ -81,12 +93,21 @@ async function createCore() {
     dayDistance: (day) => mover._boardDayDistance(day),
     // The method's sequences, as { step, from, letters } in order of step, then position.
     method() {
-      const address = mover._boardMethod();
-      const text = new TextDecoder().decode(mover.HEAPU8.subarray(address, mover.HEAPU8.indexOf(0, address)));
-      return text.trim().split('\n').map((line) => {
+      return textAt(mover._boardMethod()).trim().split('\n').map((line) => {
         const [step, from, letters] = line.split(' ');
         return { step: Number(step), from: Number(from), letters };
       });
+    },
+    // A sequence's text read: { letters } or { fault }.
+    readSequence(text) {
+      const answer = withText(text, mover._boardReadSequence);
+      return answer[0] === '+' ? { letters: answer.slice(1) } : { fault: answer.slice(1) };
+    },
+    // What `letters` do: the effect's words, the order, and where each position's value goes
+    // (positions from 1).
+    effectOf(letters) {
+      const [text, order, destinations] = withText(letters, mover._boardEffect).split('\n');
+      return { text, order: Number(order), destinations: destinations.split(' ').map(Number) };
     },
     applyLetters: (state, letters) => withLetters(state, letters, mover._boardApplyLetters),
     // The state before `letters` brought a board to `state`.

@@ -579,6 +579,69 @@ const tests = {
     await axe(page);
   },
 
+  // Your sequences: a text is read as it is typed (its letters, and its effect and order as the
+  // native simulator's moves make them; a fault with its place as the field's description),
+  // applied as one change, taken from the moves, saved under a name, and kept through a reload
+  // and Forget this game.
+  async SequencesAreReadAppliedAndKept(page, _engine, opened) {
+    const shown = () => page.evaluate(() => ['sequence-letters', 'sequence-count', 'sequence-effect', 'sequence-order',
+      'sequence-message', 'saved'].map((id) => document.getElementById(id).textContent));
+    // The effect of `letters` from the native simulator: where each position's value goes.
+    const effect = (letters) => {
+      const after = simulated(kDefault, [letters]).split(' ').map(Number);
+      const goes = (position) => after.indexOf(position) + 1;
+      const cycles = [];
+      const kept = [];
+      const seen = new Set();
+      for (const start of kDefault) {
+        if (seen.has(start)) continue;
+        const cycle = [];
+        for (let at = start; !seen.has(at); at = goes(at)) { seen.add(at); cycle.push(at); }
+        if (cycle.length === 1) kept.push(start);
+        else cycles.push(`(${cycle.join(' ')})`);
+      }
+      const lcm = (a, b) => { let m = a; while (m % b !== 0) m += a; return m; };
+      const order = cycles.map((cycle) => cycle.split(' ').length).reduce(lcm, 1);
+      return [`Effect: ${cycles.join('')}.${kept.length ? ` Keeps ${kept.join(', ')}.` : ''}`, `Order ${order}.`];
+    };
+    const letters = 'L' + 'R'.repeat(9) + 'L'.repeat(10) + 'R';  // [L, R']
+    await typeInto(page, 'sequence', "[l, R']");
+    await page.keyboard.press('Enter');
+    assert.deepEqual([await shown(), await boardText(page)], [[letters, '21 moves', ...effect(letters), '', ''], kDefault.join(' ')]);
+    await page.click('#apply-sequence');
+    const after = simulated(kDefault, [letters]);
+    await waitForBoard(page, after);
+    await page.click('#undo');
+    await waitForBoard(page, kDefault.join(' '));
+    await typeInto(page, 'sequence', '(LR)3x');
+    const described = await page.evaluate(() => document.getElementById('sequence').getAttribute('aria-describedby'));
+    assert.deepEqual([(await shown())[4], described], ['"x" at 6 is not a move', 'sequence-message']);
+    await page.click('#apply-sequence');
+    assert.equal(await boardText(page), kDefault.join(' '));
+    // From the moves since the start, saved, saved again under the same name, a name too long.
+    for (const id of ['move-l', 'move-r', 'move-r']) await page.click(`#${id}`);
+    await page.click('#from-moves');
+    assert.deepEqual([await page.evaluate(() => document.getElementById('sequence').value), (await shown()).slice(0, 4)],
+                     ['LRR', ['LRR', '3 moves', ...effect('LRR')]]);
+    await fill(page, 'sequence-name', ' turn ');
+    await page.click('#save-form button');
+    await fill(page, 'sequence', "[L, R']");
+    await page.click('#save-form button');
+    assert.ok((await text(page, 'status')).startsWith('Replaced turn: 21 moves.'));
+    await typeInto(page, 'sequence-name', 'n'.repeat(41));
+    await page.click('#save-form button');
+    assert.deepEqual([await text(page, 'name-message'), (await page.evaluate(() => document.getElementById('sequence-name').value)).length],
+                     ['The name has 41 characters, at most 40.', 41]);
+    await page.click('#forget');
+    await page.click('#forget-yes');
+    await visit(page, opened.base + 'index.html');
+    assert.equal((await shown())[5], `turn: [L, R'] 21 moves. ${effect(letters)[0]} Apply turn Delete turn`);
+    await page.click('#saved button');
+    await waitForBoard(page, after);
+    await page.click('#saved button:last-child');
+    assert.equal((await shown())[5], '');
+  },
+
   async ReducedMotionShowsTheNewStateAtOnce(page) {
     await page.click('#move-l');
     assert.equal(await page.evaluate(() => document.getAnimations().length), 0);
