@@ -113,9 +113,10 @@ function createToday(core, keeper, key) {
     return { board: core.boardOfDay(dayNumber(date)), attempt: record.attempt && record.attempt.date === date ? record.attempt : null };
   }
 
-  // The day `date`'s attempt as it is now, to give back when the day is started again.
+  // The day `date`'s attempt as it is now, to give back when the day is started again: a copy of
+  // its undo, which the page's own goes on changing after the attempt is left.
   function keepAttempt(date, attempt) {
-    record.attempt = { date, ...attempt };
+    record.attempt = { date, ...attempt, undo: [...attempt.undo] };
     changed = true;
   }
 

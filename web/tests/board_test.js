@@ -426,6 +426,7 @@ const tests = {
       boards.add(board);
     }
     assert.equal(boards.size, 14);
+    const dayBoard = await boardText(page);
     await page.click('#move-l');
     const hidden = await page.evaluate(() => ({
       status: document.getElementById('status').textContent, distance: document.getElementById('distance').textContent,
@@ -438,6 +439,11 @@ const tests = {
     await takeTarget(page, target);
     const inPlace = (await boardText(page)).split(' ').filter((value, i) => Number(value) === target[i]).length;
     assert.equal(await text(page, 'status'), `New target ${target.join(' ')}; the board has ${inPlace} of 12 in place.`);
+    // Taken up again after a move elsewhere, the day's attempt undoes its own last change.
+    await page.click('#move-r');
+    await page.click('#today');
+    await page.click('#undo');
+    assert.equal(await boardText(page), dayBoard);
   },
 
   // The day's result is recorded once, on its own date, and shared without a move; a day a few
