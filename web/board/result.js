@@ -56,8 +56,14 @@ function createResult(core, elements, shareResult) {
       'The table Your path gives the numbers.');
     elements.table.tBodies[0].replaceChildren(...distances.map((distance, move) => tableRow(move, distance)));
     elements.panel.hidden = false;
-    requestAnimationFrame(() => elements.panel.scrollIntoView({ block: 'nearest' }));  // once laid out
+    requestAnimationFrame(reveal);  // once laid out
     return true;
+  }
+
+  // Scrolls the panel into view when it is not (the stage scrolls with the page when it is tall).
+  function reveal() {
+    const box = elements.panel.getBoundingClientRect();
+    if (box.top < 0 || box.bottom > innerHeight) elements.panel.scrollIntoView({ block: 'nearest' });
   }
 
   // Hides the panel; true when it was shown.
