@@ -1,6 +1,6 @@
 // Makes the README's picture of the visual page: the README's solver pair solved in Chromium and
 // played back to its fourth move, in a window 900 px wide, from the top of the page to the foot
-// of Solve it by hand, whose row to play now is marked.
+// of Solve it by hand's first step, whose row to play now is marked.
 //   node picture.js PAGE_FOLDER OUTPUT_PNG
 'use strict';
 
@@ -21,7 +21,7 @@ async function main() {
     document.getElementById('board').focus({ preventScroll: true });
     scrollTo(0, 0);  // the board's stage is drawn where it sits at the top
   });
-  const bottom = await page.evaluate(() => document.getElementById('method-steps').getBoundingClientRect().bottom + scrollY + 8);
+  const bottom = await page.evaluate(() => document.querySelector('#method-steps .method-step').getBoundingClientRect().bottom + scrollY + 8);
   await page.screenshot({ path: output, fullPage: true, clip: { x: 0, y: 0, width: 900, height: Math.ceil(bottom) } });
   await opened.close();
 }
