@@ -133,7 +133,7 @@
   function open() {
     const kept = keeper.read(kGameKey, unpackGame);
     const recordRead = today.read();
-    const sequencesRead = sequences.read();
+    const sequencesRead = sequences.readKept();
     const lead = [kept.bad || !recordRead ? kUnreadable : '', sequencesRead ? '' : kUnreadableSequences, storageNotice()]
       .filter(Boolean).join(' ');
     if (kept.value && addressNames(kept.value)) {

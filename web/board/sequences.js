@@ -28,7 +28,7 @@ function nameFault(name) {
 }
 
 // The section in `elements`; `play(letters)` plays letters as one change, `movesNow()` gives the
-// moves since the start, `say(sentence)` says a sentence. read() gives the kept sequences back;
+// moves since the start, `say(sentence)` says a sentence. readKept() gives the kept sequences back;
 // false when what is kept cannot be read.
 function createSequences(core, keeper, elements, { play, movesNow, say }) {
   let saved = [];
@@ -138,5 +138,5 @@ function createSequences(core, keeper, elements, { play, movesNow, say }) {
     save();
   });
   read();
-  return { read: readKept };
+  return { readKept };
 }
