@@ -52,7 +52,8 @@
   const distanceShown = () => element('show-distance').checked;
   const method = createMethod(core.method(), element('method-steps'), element('method-needs'), applyLetters);
   const result = createResult(core, {
-    panel: element('result'), sentence: element('result-sentence'), plot: element('path-plot'), table: element('path-table'),
+    panel: element('result'), sentence: element('result-sentence'), next: element('result-next'), plot: element('path-plot'),
+    table: element('path-table'),
     share: element('share-this'),
   }, shareSolved);
   const sequences = createSequences(core, keeper, {
@@ -185,7 +186,9 @@
     const reachedLead = reached ? solvedSentence(moves) : lead;
     method.mark(state, page.target, distance >= 0);
     // Your result shown or hidden changes the stage's height: it may no longer fit to stay on top.
-    if (reached && !page.shown ? result.show(reachedLead, core.startOf(state, moves), moves) : result.hide()) fitStage();
+    const resultShown = reached && !page.shown && result.show(reachedLead, core.startOf(state, moves), moves,
+                                                             page.day === localDate() && today.solvedToday());
+    if (resultShown || result.hide()) fitStage();
     const sentence = said ? said() : changeSentence(what, state, distance, { opening, briefly });
     const told = `${reachedLead ? reachedLead + ' ' : ''}${sentence}`;
     if (!alongSolution) playback.leave();

@@ -40,16 +40,19 @@ function drawPath(plot, distances) {
     label(2, y(distances[0]) + 4, String(distances[0]), 'start'));
 }
 
-// The panel in `elements` (panel, sentence, plot, table, share); `shareResult(solved)` shares.
+// The panel in `elements` (panel, sentence, next, plot, table, share); `shareResult(solved)`
+// shares.
 function createResult(core, elements, shareResult) {
   let solved = null;  // { start, moves, shortest, distances } of the result shown
 
-  // Shows the result: `sentence`, and the path of `moves` from `start` that reached the target,
-  // brought into view once drawn; true, since the panel's height changes.
-  function show(sentence, start, moves) {
+  // Shows the result: `sentence`, the time to the next puzzle when `todaySolved`, and the path of
+  // `moves` from `start` that reached the target, brought into view once drawn; true, since the
+  // panel's height changes.
+  function show(sentence, start, moves, todaySolved) {
     const distances = pathDistances(core, start, moves);
     solved = { start, moves, shortest: distances[0], distances };
     elements.sentence.textContent = sentence;
+    elements.next.hidden = !todaySolved;
     drawPath(elements.plot, distances);
     elements.plot.setAttribute('aria-label', `Your path: the distance after each move, from ${distances[0]} at the start ` +
       `to 0 after move ${moves.length}; the dashed line is the shortest way, one move less each move. ` +

@@ -66,6 +66,14 @@ function figuresOf(days, today) {
 
 const daysCount = (count) => (count === 1 ? '1 day' : `${count} days`);
 
+// The time from `now` to the next local midnight, in whole minutes rounded down, as the record
+// says it: "Next puzzle in H h M min.".
+function nextPuzzleText(now = new Date()) {
+  const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1);
+  const minutes = Math.floor((midnight - now) / 60000);
+  return `Next puzzle in ${Math.floor(minutes / 60)} h ${minutes % 60} min.`;
+}
+
 // The four lines that share `date`'s result `day`, with the current `streak` and the page's `address`.
 function shareText(date, day, streak, address) {
   const help = [day.distanceShown ? 'distance shown' : '', day.hints > 0 ? (day.hints === 1 ? '1 hint' : `${day.hints} hints`) : '']
@@ -150,7 +158,21 @@ function createToday(core, keeper, key) {
     element('record-table').tBodies[0].replaceChildren(...figures.over.map((count, over) =>
       tableRow(over === kOverColumns - 1 ? '5 or more' : over, count)));
     setDisabled(element('share-result'), !(record.days[today] && record.days[today].result));
+    showNextPuzzle();
   }
+
+  // The time to the next puzzle, in Your record once today has a result (and in Your result,
+  // where the page shows it), kept right at each minute.
+  function showNextPuzzle() {
+    const day = record.days[localDate()];
+    element('record-next').hidden = !(day && day.result);
+    for (const id of ['record-next', 'result-next']) element(id).textContent = nextPuzzleText();
+  }
+  (function tick() {
+    showNextPuzzle();
+    refresh();
+    setTimeout(tick, 60000 - (Date.now() % 60000) + 50);  // just after the next minute starts
+  })();
 
   // Shares today's result (shareOrCopy), its text shown in `fieldId` where it cannot be shared.
   function share(address, fieldId = 'result-text', labelId = 'result-label') {
@@ -161,7 +183,12 @@ function createToday(core, keeper, key) {
   }
 
   // Redraws the record if the date has turned since it was drawn (streaks and Share depend on it).
-  const refresh = () => { if (localDate() !== drawnOn) draw(); };
+  function refresh() {
+    if (localDate() !== drawnOn) draw();
+  }
 
-  return { read, write, forget, start, keepAttempt, noteHint, noteDistanceShown, noteSolutionShown, noteSolved, refresh, share };
+  const solvedToday = () => isSolved(record.days[localDate()]);
+
+  return { read, write, forget, start, keepAttempt, noteHint, noteDistanceShown, noteSolutionShown, noteSolved, refresh, share,
+           solvedToday };
 }

@@ -528,6 +528,9 @@ const tests = {
     const path = [...Array(moves.length + 1).keys()].map((move) =>
       [move, solution(move === 0 ? start : simulated(start, [moves.slice(0, move)]).split(' '), kDefault).length]);
     assert.deepEqual(result, { inView: true, name: 'Your result', rows: path });
+    const next = () => page.evaluate(() => ['result-next', 'record-next'].map((id) => document.getElementById(id))
+      .map((line) => (line.hidden ? '' : line.textContent)));
+    assert.deepEqual(await next(), ['Next puzzle in 12 h 0 min.', 'Next puzzle in 12 h 0 min.']);  // at noon
     assert.equal(await shared('share-this'), `mathieu12 2026-12-13\nSolved in ${moves.length} moves; the shortest was 21. No help.\n` +
                  `Streak: 1 day\n${opened.base}index.html`);
     assert.deepEqual((await record(page)).slice(0, 2), [1, 1]);
