@@ -120,6 +120,17 @@ async function undoAll(page) {
   return seen;
 }
 
+// How far apart the hues of the tiles' colours are, each pair's gap in degrees.
+async function tileHueGaps(page) {
+  const hues = await page.evaluate(() => [...document.querySelectorAll('#board [role="listitem"]')].map((tile) => {
+    const [r, g, b] = getComputedStyle(tile).backgroundColor.match(/\d+/g).map(Number);
+    const max = Math.max(r, g, b), span = max - Math.min(r, g, b);
+    const sector = max === r ? (g - b) / span : max === g ? 2 + (b - r) / span : 4 + (r - g) / span;
+    return (sector * 60 + 360) % 360;
+  }));
+  return hues.flatMap((a, i) => hues.slice(i + 1).map((b) => Math.min(Math.abs(a - b), 360 - Math.abs(a - b))));
+}
+
 async function axe(page) {
   const source = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
   await page.evaluate(source);
@@ -195,14 +206,8 @@ const tests = {
     };
     console.log(`seed ${seed}`);
     // The tiles of 1 to 12 (the default board) are at least 30° apart in the hue of their colour.
-    const hues = await page.evaluate(() => [...document.querySelectorAll('#board [role="listitem"]')].map((tile) => {
-      const [r, g, b] = getComputedStyle(tile).backgroundColor.match(/\d+/g).map(Number);
-      const max = Math.max(r, g, b), span = max - Math.min(r, g, b);
-      const sector = max === r ? (g - b) / span : max === g ? 2 + (b - r) / span : 4 + (r - g) / span;
-      return (sector * 60 + 360) % 360;
-    }));
-    const apart = hues.flatMap((a, i) => hues.slice(i + 1).map((b) => Math.min(Math.abs(a - b), 360 - Math.abs(a - b))));
-    assert.ok(Math.min(...apart) >= 30, JSON.stringify(hues));
+    const apart = await tileHueGaps(page);
+    assert.ok(Math.min(...apart) >= 30, JSON.stringify(apart));
     for (let step = 0; step < 30; step++) {
       const kind = pick(Object.keys(kinds));
       const tokens = await kinds[kind]();
@@ -659,6 +664,20 @@ const tests = {
     assert.equal(await page.evaluate(() => document.getAnimations().length), 0, 'a celebration');
   },
 
+  // Dark, as the system asks: the page's own colours turn, the tiles' hues stay 30° apart, and
+  // axe finds nothing with a solution shown.
+  async ADarkSystemGivesADarkPage(page) {
+    await page.evaluate(() => { document.getElementById('scramble-to').value = '2'; });
+    await page.click('#scramble');
+    await page.click('#solve');
+    await waitFor(page, () => text(page, 'solution'), Boolean, 'the solution');
+    const seen = await page.evaluate(() => ({ dark: matchMedia('(prefers-color-scheme: dark)').matches,
+      background: getComputedStyle(document.documentElement).backgroundColor }));
+    assert.deepEqual(seen, { dark: true, background: 'rgb(22, 24, 27)' });
+    assert.ok(Math.min(...await tileHueGaps(page)) >= 30);
+    await axe(page);
+  },
+
   // Distances, the table and scrambles to a distance, for targets of distinct values, of
   // repeated values and of values at both ends of the 32-bit range, and for one out of reach.
   async DistancesAreTheProgramsSolutionLengths(page) {
@@ -868,6 +887,7 @@ const tests = {
   },
 };
 tests.ReducedMotionShowsTheNewStateAtOnce.options = { reducedMotion: true };
+tests.ADarkSystemGivesADarkPage.options = { dark: true };
 tests.PhoneLayoutPlaysByTaps.options = { phone: true };
 
 runTestFile(tests, boardReady);

@@ -30,9 +30,10 @@ const kEngines = {
     // A stock Firefox over WebDriver BiDi: the channel that playwright-core 1.64 offers for it.
     // Reduced motion is Firefox's own preference: playwright's emulation of it does not reach
     // a stock Firefox over BiDi.
-    launch: ({ reducedMotion }) => firefox.launch({ channel: 'moz-firefox', headless: true,
+    launch: ({ reducedMotion, dark }) => firefox.launch({ channel: 'moz-firefox', headless: true,
       executablePath: process.env.MATHIEU12_FIREFOX || '/usr/bin/firefox-esr',
-      firefoxUserPrefs: reducedMotion ? { 'ui.prefersReducedMotion': 1 } : {} }),
+      firefoxUserPrefs: { ...(reducedMotion ? { 'ui.prefersReducedMotion': 1 } : {}),
+                          ...(dark ? { 'layout.css.prefers-color-scheme.content-override': 0 } : {}) } }),
     phone: {},  // its touch emulation over BiDi sends no events: a phone is its window size
   },
   webkit: { launch: launchWebKit, phone: {} },
@@ -131,18 +132,20 @@ function fixDate(time) {
 
 // Opens `file` (index.html by default) of the page in `folder` in a new browser of `engine`: from
 // its file (`over` 'file') or served ('http'), in a window of `width`×`height`, or as a phone;
-// with `reducedMotion`, as for a user who asks for reduced motion.
+// with `reducedMotion`, as for a user who asks for reduced motion; with `dark`, as for a system
+// that asks for a dark theme.
 async function openPage(folder, { engine = 'chromium', over = 'file', file = 'index.html', width = 1024,
-                                  height = 700, phone = false, reducedMotion = false, browser = null } = {}) {
+                                  height = 700, phone = false, reducedMotion = false, dark = false, browser = null } = {}) {
   const kind = kEngines[engine];
   if (!kind) throw new Error(`no engine named ${engine}`);
   const watched = engine === 'webkit' ? watchedCopy(folder) : null;
   const served = watched ? watched.folder : folder;
   const server = over === 'http' ? await serve(served) : null;
   const base = server ? server.base : pathToFileURL(served).href + '/';
-  const ownBrowser = browser ? null : await kind.launch({ reducedMotion });
+  const ownBrowser = browser ? null : await kind.launch({ reducedMotion, dark });
   const size = phone ? { width: 390, height: 844 } : { width, height };
-  const pageOptions = { viewport: size, ...(phone ? kind.phone : {}), ...(reducedMotion ? { reducedMotion: 'reduce' } : {}) };
+  const pageOptions = { viewport: size, ...(phone ? kind.phone : {}), ...(reducedMotion ? { reducedMotion: 'reduce' } : {}),
+                        ...(dark ? { colorScheme: 'dark' } : {}) };
   // A context of its own, where the engine has them, so that a test can open more pages in it.
   const context = watched ? null : await (browser || ownBrowser).newContext(pageOptions);
   const page = context ? await context.newPage() : await (browser || ownBrowser).newPage(pageOptions);

@@ -52,10 +52,11 @@ async function command(base, method, route, body) {
 }
 
 // Starts WebKitWebDriver and waits until it answers; with `reducedMotion`, the browser it starts
-// finds GTK's animations off, which WebKitGTK reports as prefers-reduced-motion: reduce.
-async function startDriver(display, reducedMotion) {
+// finds GTK's animations off, which WebKitGTK reports as prefers-reduced-motion: reduce; with
+// `dark`, GTK's dark theme, which it reports as prefers-color-scheme: dark.
+async function startDriver(display, { reducedMotion, dark }) {
   const port = await freePort();
-  const env = { ...process.env, DISPLAY: display };
+  const env = { ...process.env, DISPLAY: display, ...(dark ? { GTK_THEME: 'Adwaita:dark' } : {}) };
   if (reducedMotion) {
     env.XDG_CONFIG_HOME = fs.mkdtempSync(path.join(os.tmpdir(), 'mathieu12-gtk-'));
     fs.mkdirSync(path.join(env.XDG_CONFIG_HOME, 'gtk-3.0'));
@@ -173,9 +174,9 @@ function createPage(session, windows, handle) {
   return page;
 }
 
-// A browser like playwright's (`reducedMotion` as the user's setting): newPage() opens a WebKit window at the size asked; close() ends the
+// A browser like playwright's (`reducedMotion` and `dark` as the user's settings): newPage() opens a WebKit window at the size asked; close() ends the
 // session and stops the driver and Xvfb by their process ids.
-async function launchWebKit({ reducedMotion = false } = {}) {
+async function launchWebKit({ reducedMotion = false, dark = false } = {}) {
   const xvfb = await startXvfb();
   let driver = null;
   const stop = () => {
@@ -184,7 +185,7 @@ async function launchWebKit({ reducedMotion = false } = {}) {
     }
   };
   try {
-    driver = await startDriver(xvfb.display, reducedMotion);
+    driver = await startDriver(xvfb.display, { reducedMotion, dark });
     const options = { binary: kMiniBrowser, args: ['--automation'] };
     const created = await command(driver.base, 'POST', '/session', {
       capabilities: { alwaysMatch: { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': options } },
