@@ -23,9 +23,10 @@
 
   // The board as the player left it: its state, the moves since the attempt began and the
   // distance then, the target, and undo and redo (each entry a state, its moves and distance);
-  // `day`, the date of the day's puzzle when the attempt is that day's, and `shown`, whether Solve
-  // showed a solution in this attempt.
-  const page = { state: [...kDefault], moves: '', shortest: 0, target: [...kDefault], undo: [], redo: [], day: '', shown: false };
+  // `day`, the date of the day's puzzle when the attempt is that day's, `past` the date of a past
+  // day's puzzle played for practice, and `shown`, whether Solve showed a solution in this attempt.
+  const page = { state: [...kDefault], moves: '', shortest: 0, target: [...kDefault], undo: [], redo: [], day: '', past: '',
+                 shown: false };
   const playback = createPlayback(core, tiles, distances, {
     state: () => page.state,
     moves: () => page.moves,
@@ -48,7 +49,8 @@
   // The board now as an entry of undo or redo; `withTarget`, with its target too.
   const entryNow = (withTarget = false) => ({ state: page.state, moves: page.moves, shortest: page.shortest,
                                               ...(withTarget ? { target: page.target } : {}),
-                                              ...(page.day ? { day: page.day } : {}), ...(page.shown ? { shown: true } : {}) });
+                                              ...(page.day ? { day: page.day } : {}), ...(page.past ? { past: page.past } : {}),
+                                              ...(page.shown ? { shown: true } : {}) });
   const distanceShown = () => element('show-distance').checked;
   const method = createMethod(core.method(), element('method-steps'), element('method-needs'), applyLetters);
   const result = createResult(core, {
@@ -72,7 +74,7 @@
 
   // Writes the whole game.
   function keepGame() {
-    keeper.write(kGameKey, packGame({ ...entryNow(true), day: page.day, shown: page.shown, targetText: element('target').value,
+    keeper.write(kGameKey, packGame({ ...entryNow(true), day: page.day, past: page.past, shown: page.shown, targetText: element('target').value,
                                       undo: page.undo, redo: page.redo, scrambleTo: element('scramble-to').value,
                                       speed: element('speed').value, showDistance: distanceShown() }));
     if (page.day) today.keepAttempt(page.day, { ...entryNow(), undo: page.undo });
@@ -111,7 +113,7 @@
   function takeGame(game) {
     useTarget(game.target, game.targetText);
     Object.assign(page, { state: game.state, moves: game.moves, shortest: game.shortest, undo: game.undo, redo: game.redo,
-                          day: game.day, shown: game.shown });
+                          day: game.day, past: game.past || '', shown: game.shown });
     element('show-distance').checked = game.showDistance;
     if ([...element('scramble-to').options].some((option) => option.value === game.scrambleTo)) {
       element('scramble-to').value = game.scrambleTo;
@@ -155,7 +157,7 @@
     showForgetChoices(false);
     useTarget([...kDefault]);
     element('show-distance').checked = true;
-    Object.assign(page, { shortest: 0, undo: [], redo: [], day: '', shown: false });
+    Object.assign(page, { shortest: 0, undo: [], redo: [], day: '', past: '', shown: false });
     show([...kDefault], '', 'The game is forgotten, and nothing is kept. The board', { adding: true, keep: false, opening: true });
   }
 
@@ -214,6 +216,7 @@
   function solvedSentence(moves) {
     if (page.shown) return 'At the target, with the solution shown.';
     const solved = `Solved in ${movesCount(moves.length)}; the shortest was ${page.shortest}.`;
+    if (page.past) return `${solved} Past days are not recorded.`;
     return page.day && today.noteSolved(page.day, moves.length, page.shortest) ? `${solved} Today's puzzle is solved.` : solved;
   }
 
@@ -223,7 +226,9 @@
     page.undo.push(options.entry || entryNow());
     if (page.undo.length > kUndoKept) page.undo.shift();
     page.redo = [];
-    if (options.shortest !== undefined) Object.assign(page, { shortest: options.shortest, day: options.day || '', shown: false });
+    if (options.shortest !== undefined) {
+      Object.assign(page, { shortest: options.shortest, day: options.day || '', past: options.past || '', shown: false });
+    }
     show(state, moves, what, options);
   }
 
@@ -250,7 +255,7 @@
     const entry = from.pop();
     to.push(entryNow(Boolean(entry.target)));
     if (entry.target) useTarget(entry.target);
-    Object.assign(page, { shortest: entry.shortest, day: entry.day || '', shown: Boolean(entry.shown) });
+    Object.assign(page, { shortest: entry.shortest, day: entry.day || '', past: entry.past || '', shown: Boolean(entry.shown) });
     show(entry.state, entry.moves, what, { own: true });
   }
   const undo = () => undoOrRedo(page.undo, page.redo, 'After undo');
@@ -286,8 +291,30 @@
       begin(board, what, { entry: left, day: date, opening: true });
       return;
     }
-    Object.assign(page, { shortest: attempt.shortest, undo: attempt.undo, redo: [left], day: date, shown: Boolean(attempt.shown) });
+    Object.assign(page, { shortest: attempt.shortest, undo: attempt.undo, redo: [left], day: date, past: '',
+                          shown: Boolean(attempt.shown) });
     show(attempt.state, attempt.moves, what, { adding: true, opening: true });
+  }
+
+  // Starts the puzzle of the date in the Day field, for practice, as the day's attempt starts but
+  // recorded nowhere; today's date starts today's puzzle; a date with no puzzle is named.
+  function startPastDay() {
+    const date = element('day').value;
+    const fault = today.pastDayFault(date);
+    element('day-message').textContent = fault;
+    element('day').setAttribute('aria-invalid', fault ? 'true' : 'false');
+    if (fault) {
+      announce(`Day: ${fault}`);
+      return;
+    }
+    if (date === localDate()) {
+      startToday();
+      return;
+    }
+    const left = entryNow(true);
+    element('show-distance').checked = false;
+    useTarget([...kDefault]);
+    begin(today.boardOf(date), `The puzzle of ${date}`, { entry: left, past: date, opening: true });
   }
 
   // Shows or hides the distance; shown during the day's attempt, it counts as help.
@@ -341,7 +368,7 @@
   // Makes `target` the target, and starts a new attempt against it.
   function takeTarget(target, what) {
     useTarget(target, element('target').value);
-    Object.assign(page, { shortest: distances.distanceOf(page.state), day: '', shown: false });
+    Object.assign(page, { shortest: distances.distanceOf(page.state), day: '', past: '', shown: false });
     show(page.state, '', what, { adding: true, said: () => `${what} ${target.join(' ')}; ${boardFromTarget(page.shortest)}.` });
   }
 
@@ -431,6 +458,7 @@
   element('target').addEventListener('change', readTarget);
   onClick('copy-link', () => copyOrSelect(location.href, 'link', 'link-label', 'The link is copied.', 'the address'));
   onClick('today', startToday);
+  onSubmit('past-form', startPastDay);
   onClick('share-result', () => today.share(kOpenedAddress));
   element('show-distance').addEventListener('change', showDistance);
   onClick('forget', () => showForgetChoices(true));

@@ -122,11 +122,13 @@ function unpackEntries(packed) {
 
 // An entry of undo or redo: a board, its moves since its attempt began, the distance then, the
 // target in effect when the entry's target differs from the next one's, the date of the day's
-// puzzle when the attempt is that day's, and whether Solve showed a solution in the attempt.
+// puzzle when the attempt is that day's (or of a past day's, played for practice), and whether
+// Solve showed a solution in the attempt.
 function isEntry(entry) {
   return isState(entry.state) && /^[LR]*$/.test(entry.moves) && Number.isInteger(entry.shortest) &&
     entry.shortest >= -1 && (entry.target === undefined || isState(entry.target)) &&
     (entry.day === undefined || entry.day === '' || kDatePattern.test(entry.day)) &&
+    (entry.past === undefined || entry.past === '' || kDatePattern.test(entry.past)) &&
     (entry.shown === undefined || typeof entry.shown === 'boolean');
 }
 

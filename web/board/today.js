@@ -5,6 +5,7 @@
 
 const kMsPerDay = 86400000;
 const kOverColumns = 6;  // solved days by moves over the shortest: 0 to 4, then 5 or more
+const kFirstDay = '2026-01-01';  // the first day with a puzzle
 
 // The device's local date now, as YYYY-MM-DD.
 function localDate(now = new Date()) {
@@ -118,7 +119,7 @@ function createToday(core, keeper, key) {
     if (!record.days[date]) record.days[date] = { hints: 0, distanceShown: false, result: null };
     changed = true;
     draw();
-    return { board: core.boardOfDay(dayNumber(date)), attempt: record.attempt && record.attempt.date === date ? record.attempt : null };
+    return { board: boardOf(date), attempt: record.attempt && record.attempt.date === date ? record.attempt : null };
   }
 
   // The day `date`'s attempt as it is now, to give back when the day is started again: a copy of
@@ -189,6 +190,16 @@ function createToday(core, keeper, key) {
 
   const solvedToday = () => isSolved(record.days[localDate()]);
 
+  // The board of day `date` (the table must be the default target's).
+  const boardOf = (date) => core.boardOfDay(dayNumber(date));
+
+  // Why `date` (YYYY-MM-DD) has no puzzle to play, or '' when it has one.
+  function pastDayFault(date) {
+    if (!kDatePattern.test(date)) return `Choose a day from ${kFirstDay} to today.`;
+    if (date < kFirstDay) return `${date} is before the first puzzle, of ${kFirstDay}.`;
+    return date > localDate() ? `${date} is after today: its puzzle is not out yet.` : '';
+  }
+
   return { read, write, forget, start, keepAttempt, noteHint, noteDistanceShown, noteSolutionShown, noteSolved, refresh, share,
-           solvedToday };
+           solvedToday, boardOf, pastDayFault };
 }

@@ -656,6 +656,31 @@ const tests = {
     assert.equal((await shown())[5], '');
   },
 
+  // A past day's puzzle: its board (the help page's for 2026-12-10) with the distance hidden,
+  // solved for practice and recorded nowhere; a later date changes nothing; today's date starts
+  // today's puzzle.
+  async PastDaysArePlayedAndNeverRecorded(page, _engine, opened) {
+    const playDay = async (date) => {
+      await fill(page, 'day', date);
+      await page.click('#past-form button');
+    };
+    await page.clock.setFixedTime('2026-12-13T12:00:00');
+    await visit(page, opened.base + 'index.html');
+    await playDay('2026-12-10');
+    const board = await boardText(page);
+    assert.deepEqual([board, (await standing(page)).distance], ['10 12 8 11 6 9 5 7 3 2 1 4', 'Not shown']);
+    assert.ok((await text(page, 'status')).startsWith('The puzzle of 2026-12-10: '));
+    await fill(page, 'moves', solution(board.split(' '), kDefault));
+    await page.click('#moves-form button');
+    assert.ok((await text(page, 'status')).startsWith('Solved in 18 moves; the shortest was 18. Past days are not recorded.'));
+    assert.deepEqual(await record(page), [0, 0, 0, 0, 0, '0 0 0 0 0 0']);
+    await playDay('2026-12-14');
+    assert.deepEqual([await text(page, 'day-message'), await boardText(page)],
+                     ['2026-12-14 is after today: its puzzle is not out yet.', kDefault.join(' ')]);
+    await playDay('2026-12-13');
+    assert.ok((await text(page, 'status')).startsWith("Today's puzzle, 2026-12-13: "));
+  },
+
   async ReducedMotionShowsTheNewStateAtOnce(page) {
     await page.click('#move-l');
     assert.equal(await page.evaluate(() => document.getAnimations().length), 0);
