@@ -1,20 +1,21 @@
 // The visual page's starting point and its changes of the board: each change is drawn, announced
 // with the distance it leaves, kept for undo and redo, written into the address and kept on the
 // device. The parts it connects (tiles.js, distances.js, playback.js, address.js, keep.js,
-// today.js, move_pictures.js, method.js, how_to_play.js, result.js, sequences.js) each own one
-// concern; the program's core (core.js) decides every move and every search.
+// today.js, move_pictures.js, method.js, how_to_play.js, result.js, sequences.js, data.js, keys.js,
+// stage.js) each own one concern; the program's core (core.js) decides every move and search.
 'use strict';
 
 (async function () {
   const kDefault = Array.from({ length: kStateLength }, (_, i) => i + 1);
-  const kMostOfTheScreen = 0.75;
   const kTravelShare = 0.9;  // of a playback step, at most, that a tile's travel takes
   const kGameKey = 'mathieu12.game';
   const kRecordKey = 'mathieu12.record';
   const kOpenedAddress = location.href.split('#')[0];  // the address a shared result gives
+  // The address a shared result gives: none from a page opened as a file, useless to a friend.
+  const servedAddress = () => (/^https?:$/.test(location.protocol) ? kOpenedAddress : '');
   const keeper = createKeeper();
   const core = await createCore();
-  const today = createToday(core, keeper, kRecordKey);
+  const today = createToday(core, keeper, kRecordKey, () => days.sayWaiting());
   const tiles = createTiles(element('board'), element('in-place'), core);
   const distances = createDistances(core, {
     distance: element('distance'), scrambleTo: element('scramble-to'), plot: element('plot'),
@@ -25,8 +26,10 @@
   // distance then, the target, and undo and redo (each entry a state, its moves and distance);
   // `day`, the date of the day's puzzle when the attempt is that day's, `past` the date of a past
   // day's puzzle played for practice, and `shown`, whether Solve showed a solution in this attempt.
+  // `ownShowDistance` is the player's own choice of Show the distance, which a day's attempt turns
+  // off and leaving it gives back.
   const page = { state: [...kDefault], moves: '', shortest: 0, target: [...kDefault], undo: [], redo: [], day: '', past: '',
-                 shown: false };
+                 shown: false, ownShowDistance: true };
   const playback = createPlayback(core, tiles, distances, {
     state: () => page.state,
     moves: () => page.moves,
@@ -52,23 +55,14 @@
                                               ...(page.day ? { day: page.day } : {}), ...(page.past ? { past: page.past } : {}),
                                               ...(page.shown ? { shown: true } : {}) });
   const distanceShown = () => element('show-distance').checked;
-  const method = createMethod(core.method(), element('method-steps'), element('method-needs'), applyLetters);
-  const result = createResult(core, {
-    panel: element('result'), sentence: element('result-sentence'), next: element('result-next'), plot: element('path-plot'),
-    table: element('path-table'),
-    share: element('share-this'),
-  }, shareSolved);
-  const sequences = createSequences(core, keeper, {
-    form: element('sequence-form'), field: element('sequence'), message: element('sequence-message'),
-    apply: element('apply-sequence'), fromMoves: element('from-moves'), what: element('sequence-what'),
-    letters: element('sequence-letters'), count: element('sequence-count'), effect: element('sequence-effect'),
-    order: element('sequence-order'), picture: element('sequence-picture'), saveForm: element('save-form'),
-    name: element('sequence-name'), nameMessage: element('name-message'), list: element('saved'), none: element('saved-none'),
-  }, { play: playLetters, movesNow: () => page.moves, say });
-  const howToPlay = createHowToPlay(keeper, {
-    dialog: element('how-to-play'), open: element('how-to-play-open'), close: element('how-to-play-close'),
-    method: element('how-to-play-method'), par: element('how-to-play-par'), pictures: element('how-to-play-moves'),
-  }, parToday, goToMethod, (container) => drawMovePictures(container, tiles.sourcesOf, 'how-to-play-arrow'));
+  const method = createMethod(core.method(), applyLetters);
+  const result = createResult(core, shareSolved);
+  const sequences = createSequences(core, keeper, { play: playLetters, movesNow: () => page.moves, say });
+  createData(today, sequences, keeper, say, forget);
+  const days = createDayPlay(today, core, { page, entryNow, useTarget, begin, show, defaultTarget: kDefault });
+  const howToPlay = createHowToPlay(keeper, days.parToday, method.goTo,
+                                    (container) => drawMovePictures(container, tiles.sourcesOf, 'how-to-play-arrow'));
+  const fitStage = createStage();
 
   // ---- Keeping the game on the device ----
 
@@ -76,21 +70,22 @@
   function keepGame() {
     keeper.write(kGameKey, packGame({ ...entryNow(true), day: page.day, past: page.past, shown: page.shown, targetText: element('target').value,
                                       undo: page.undo, redo: page.redo, scrambleTo: element('scramble-to').value,
-                                      speed: element('speed').value, showDistance: distanceShown() }));
+                                      speed: element('speed').value, showDistance: distanceShown(),
+                                      ownShowDistance: page.ownShowDistance }));
     if (page.day) today.keepAttempt(page.day, { ...entryNow(), undo: page.undo });
     today.write();
   }
 
-  // Says `sentence` (if any), then, once, that storage does not work when it failed.
-  function say(sentence) {
-    const said = [sentence, storageNotice()].filter(Boolean).join(' ');
+  // Says `sentence` (if any), then, once, that storage does not work when it failed, then `trail`.
+  function say(sentence, trail = '') {
+    const said = [sentence, storageNotice(), trail].filter(Boolean).join(' ');
     if (said) announce(said);
   }
 
-  // Keeps the game and says `sentence`, as say() does.
-  function keepAndSay(sentence = '') {
+  // Keeps the game and says `sentence` and `trail`, as say() does.
+  function keepAndSay(sentence = '', trail = '') {
     keepGame();
-    say(sentence);
+    say(sentence, trail);
   }
 
   // The sentence that says, once, that storage does not work, also shown for good under the
@@ -115,6 +110,7 @@
     Object.assign(page, { state: game.state, moves: game.moves, shortest: game.shortest, undo: game.undo, redo: game.redo,
                           day: game.day, past: game.past || '', shown: game.shown });
     element('show-distance').checked = game.showDistance;
+    page.ownShowDistance = game.ownShowDistance === undefined ? game.showDistance : game.ownShowDistance;
     if ([...element('scramble-to').options].some((option) => option.value === game.scrambleTo)) {
       element('scramble-to').value = game.scrambleTo;
     }
@@ -135,36 +131,31 @@
   // the kept game as its first undo), or the address's board alone when nothing is kept.
   function open() {
     const kept = keeper.read(kGameKey, unpackGame);
-    const recordRead = today.read();
-    const sequencesRead = sequences.readKept();
-    const lead = [kept.bad || !recordRead ? kUnreadable : '', sequencesRead ? '' : kUnreadableSequences, storageNotice()]
+    const lead = [kept.newer ? kGameNewer : kept.bad ? kUnreadable : '', today.read(), sequences.readKept(), storageNotice()]
       .filter(Boolean).join(' ');
     if (kept.value && addressNames(kept.value)) {
       takeGame(kept.value);
-      show(page.state, page.moves, 'The game you left', { keep: false, lead, opening: true });
+      const what = page.day && page.day !== localDate() ? `The game you left, the puzzle of ${page.day}` : 'The game you left';
+      show(page.state, page.moves, what, { keep: false, lead, opening: true, trail: today.waitingSentence(page.day) });
       return;
     }
     if (kept.value) takeGame(kept.value);
-    readAddress('The board', { lead, keep: Boolean(kept.value) || readFragment().state !== null });
+    readAddress('The board', { lead, keep: Boolean(kept.value) || readFragment().state !== null, opening: true });
     if (!kept.value) page.undo = [];
     setDisabled(element('undo'), page.undo.length === 0);
   }
 
-  // Forgets everything kept and starts the default board, with nothing to undo or redo.
+  // Forgets the game (the record and the saved sequences stay) and starts the default board,
+  // with nothing to undo or redo.
   function forget() {
-    keeper.forget([kGameKey, kRecordKey]);
-    today.forget();
-    showForgetChoices(false);
+    keeper.forget([kGameKey]);
+    today.forgetAttempt();
     useTarget([...kDefault]);
     element('show-distance').checked = true;
-    Object.assign(page, { shortest: 0, undo: [], redo: [], day: '', past: '', shown: false });
-    show([...kDefault], '', 'The game is forgotten, and nothing is kept. The board', { adding: true, keep: false, opening: true });
+    Object.assign(page, { shortest: 0, undo: [], redo: [], day: '', past: '', shown: false, ownShowDistance: true });
+    show([...kDefault], '', 'The game is forgotten. The board', { adding: true, keep: false, opening: true });
   }
 
-  function showForgetChoices(shown) {
-    for (const id of ['forget-yes', 'forget-cancel']) element(id).hidden = !shown;
-    if (shown) element('forget-yes').focus();
-  }
 
   // ---- Showing a change ----
 
@@ -176,7 +167,7 @@
   // `what` that opens the page's story ("The game you left"), `briefly` a step said without the
   // board, and `said` gives, once the board is drawn, a sentence of its own for the usual one.
   function show(state, moves, what, { sources = null, own = false, alongSolution = false, adding = false, fromAddress = false,
-                                      lead = '', keep = true, travelMs, opening = false, briefly = false, said = null } = {}) {
+                                      lead = '', keep = true, travelMs, opening = false, briefly = false, said = null, trail = '' } = {}) {
     const before = distances.distanceOf(page.state);
     page.state = state;
     page.moves = moves;
@@ -198,8 +189,8 @@
     setDisabled(element('undo'), page.undo.length === 0);
     setDisabled(element('redo'), page.redo.length === 0);
     today.refresh();
-    if (keep) keepAndSay(told);
-    else announce(told);
+    if (keep) keepAndSay(told, trail);
+    else announce([told, trail].filter(Boolean).join(' '));
   }
 
   // What a change leaves, as its announcement says it: the distance's words, or the tiles in
@@ -217,7 +208,8 @@
     if (page.shown) return 'At the target, with the solution shown.';
     const solved = `Solved in ${movesCount(moves.length)}; the shortest was ${page.shortest}.`;
     if (page.past) return `${solved} Past days are not recorded.`;
-    return page.day && today.noteSolved(page.day, moves.length, page.shortest) ? `${solved} Today's puzzle is solved.` : solved;
+    const daySaid = page.day ? today.noteSolved(page.day, moves.length, page.shortest) : '';
+    return daySaid ? `${solved} ${daySaid}` : solved;
   }
 
   // A change that can be undone (`entry` is what undo brings back, the board now by default);
@@ -226,10 +218,15 @@
     page.undo.push(options.entry || entryNow());
     if (page.undo.length > kUndoKept) page.undo.shift();
     page.redo = [];
-    if (options.shortest !== undefined) {
-      Object.assign(page, { shortest: options.shortest, day: options.day || '', past: options.past || '', shown: false });
-    }
+    if (options.shortest !== undefined) startAttempt(options.shortest, options.day || '', options.past || '');
     show(state, moves, what, options);
+  }
+
+  // A new attempt, `shortest` moves from the target: the day's when `day` is its date, a past
+  // day's when `past` is; leaving a day's attempt gives Show the distance the player's own choice.
+  function startAttempt(shortest, day = '', past = '') {
+    if ((page.day || page.past) && !day && !past) element('show-distance').checked = page.ownShowDistance;
+    Object.assign(page, { shortest, day, past, shown: false });
   }
 
   // A new attempt from `state`: the moves start again, and the distance now is the shortest.
@@ -272,51 +269,6 @@
     begin(reachable.stateAt(Math.floor(Math.random() * reachable.count)), 'After scramble');
   }
 
-  // ---- Today's puzzle ----
-
-  // Starts today's attempt with the distance hidden: the day's board against the default target,
-  // or the day's attempt as the player left it (Redo then goes back to the board left now).
-  function startToday() {
-    const date = localDate();
-    const what = `Today's puzzle, ${date}`;
-    element('show-distance').checked = false;
-    if (page.day === date) {
-      show(page.state, page.moves, what, { opening: true });
-      return;
-    }
-    const left = entryNow(true);
-    useTarget([...kDefault]);
-    const { board, attempt } = today.start(date);
-    if (!attempt) {
-      begin(board, what, { entry: left, day: date, opening: true });
-      return;
-    }
-    Object.assign(page, { shortest: attempt.shortest, undo: attempt.undo, redo: [left], day: date, past: '',
-                          shown: Boolean(attempt.shown) });
-    show(attempt.state, attempt.moves, what, { adding: true, opening: true });
-  }
-
-  // Starts the puzzle of the date in the Day field, for practice, as the day's attempt starts but
-  // recorded nowhere; today's date starts today's puzzle; a date with no puzzle is named.
-  function startPastDay() {
-    const date = element('day').value;
-    const fault = today.pastDayFault(date);
-    element('day-message').textContent = fault;
-    element('day').setAttribute('aria-invalid', fault ? 'true' : 'false');
-    if (fault) {
-      announce(`Day: ${fault}`);
-      return;
-    }
-    if (date === localDate()) {
-      startToday();
-      return;
-    }
-    const left = entryNow(true);
-    element('show-distance').checked = false;
-    useTarget([...kDefault]);
-    begin(today.boardOf(date), `The puzzle of ${date}`, { entry: left, past: date, opening: true });
-  }
-
   // Shows or hides the distance; shown during the day's attempt, it counts as help.
   function showDistance() {
     if (distanceShown() && page.day) today.noteDistanceShown(page.day);
@@ -326,29 +278,15 @@
 
   // ---- How to play and Your result ----
 
-  // Today's date and the par of its puzzle.
-  function parToday() {
-    const date = localDate();
-    return { date, par: core.dayDistance(dayNumber(date)) };
-  }
-
-  // Brings the method's section into view below the board, and the focus to its heading.
-  function goToMethod() {
-    const heading = element('method-heading');
-    heading.focus({ preventScroll: true });
-    const covered = element('stage').classList.contains('scrolls') ? 0 : element('stage').offsetHeight;
-    window.scrollTo({ top: heading.getBoundingClientRect().top + scrollY - covered });
-  }
-
   // Shares a result that `solved` holds (its start, moves and shortest): the day's result on the
   // day's attempt, else a challenge, with the address of its start where the page is served.
   function shareSolved({ start, moves, shortest }) {
     if (page.day) {
-      today.share(kOpenedAddress, 'challenge-text', 'challenge-label');
+      today.share(servedAddress(), 'challenge-text', 'challenge-label');
       return;
     }
     const lines = [`mathieu12: solved in ${movesCount(moves.length)}; the shortest is ${shortest}. Can you do better?`];
-    if (/^https?:$/.test(location.protocol)) lines.push(kOpenedAddress + fragmentOf(start, sameValues(page.target, kDefault) ? null : page.target));
+    if (servedAddress()) lines.push(servedAddress() + fragmentOf(start, sameValues(page.target, kDefault) ? null : page.target));
     shareOrCopy(lines.join('\n'), 'challenge-text', 'challenge-label');
   }
 
@@ -368,7 +306,7 @@
   // Makes `target` the target, and starts a new attempt against it.
   function takeTarget(target, what) {
     useTarget(target, element('target').value);
-    Object.assign(page, { shortest: distances.distanceOf(page.state), day: '', past: '', shown: false });
+    startAttempt(distances.distanceOf(page.state));
     show(page.state, '', what, { adding: true, said: () => `${what} ${target.join(' ')}; ${boardFromTarget(page.shortest)}.` });
   }
 
@@ -395,7 +333,7 @@
 
   // Shows what the address holds: its state and target, as a new attempt after `lead`. A wrong
   // part keeps its message beside its field, is said, and the address is given the board's own.
-  function readAddress(what, { lead = '', keep = true } = {}) {
+  function readAddress(what, { lead = '', keep = true, opening = false } = {}) {
     const fragment = readFragment();
     const faults = [];
     const readPart = (id, label, text) => {
@@ -408,36 +346,9 @@
     const state = readPart('state', 'State', fragment.state) || [...kDefault];
     const entry = entryNow(!sameValues(target, page.target));
     useTarget(target, element('target').value);
-    begin(state, what, { fromAddress: true, lead: [lead, ...faults].filter(Boolean).join(' '), entry, keep, opening: true });
+    begin(state, what, { fromAddress: true, lead: [lead, ...faults].filter(Boolean).join(' '), entry, keep, opening: true,
+                         trail: opening ? today.waitingSentence('') : '' });
     if (faults.length > 0) followInAddress(page.state, addressTarget(), false);
-  }
-
-  // The board and its controls stay at the top while the page scrolls, unless they would take
-  // most of the visible area (a phone's on-screen keyboard leaves little): then they scroll too.
-  function fitStage() {
-    const visible = window.visualViewport ? visualViewport.height : innerHeight;
-    element('stage').classList.toggle('scrolls', element('stage').offsetHeight > kMostOfTheScreen * visible);
-  }
-
-  // ---- Input ----
-
-  // L and R move from anywhere on the page but a field that takes typing or a drop-down, and not
-  // while How to play covers the page.
-  function onMoveKey(event) {
-    if (element('how-to-play').open || event.ctrlKey || event.metaKey || event.altKey || !/^[LlRr]$/.test(event.key)) return;
-    if (event.target.matches('input:not([type="checkbox"]), textarea, select')) return;
-    event.preventDefault();
-    applyLetters(event.key);
-  }
-
-  // Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, except in a field, which keeps its own undo.
-  function onUndoKey(event) {
-    if (!(event.ctrlKey || event.metaKey) || event.altKey || element('how-to-play').open || event.target.matches('input, textarea, select')) return;
-    const key = event.key.toLowerCase();
-    const action = key === 'z' ? (event.shiftKey ? redo : undo) : key === 'y' ? redo : null;
-    if (!action) return;
-    event.preventDefault();
-    action();
   }
 
   const onSubmit = (id, action) => element(id).addEventListener('submit', (event) => {
@@ -457,30 +368,15 @@
   onSubmit('target-form', () => { if (readTarget()) playback.solve(); });
   element('target').addEventListener('change', readTarget);
   onClick('copy-link', () => copyOrSelect(location.href, 'link', 'link-label', 'The link is copied.', 'the address'));
-  onClick('today', startToday);
-  onSubmit('past-form', startPastDay);
-  onClick('share-result', () => today.share(kOpenedAddress));
+  onClick('today', days.startToday);
+  onSubmit('past-form', days.startPastDay);
+  onClick('share-result', () => today.share(servedAddress()));
   element('show-distance').addEventListener('change', showDistance);
-  onClick('forget', () => showForgetChoices(true));
-  onClick('forget-yes', forget);
-  onClick('forget-cancel', () => {
-    showForgetChoices(false);
-    element('forget').focus();
-  });
   for (const id of ['scramble-to', 'speed']) {
     element(id).addEventListener('change', () => keepAndSay());
   }
-  document.addEventListener('keydown', onMoveKey);
-  document.addEventListener('keydown', onUndoKey);
+  listenForKeys({ move: applyLetters, undo, redo, paused: () => element('how-to-play').open });
   window.addEventListener('popstate', () => readAddress('The board from the address'));
-  // An on-screen keyboard that covers the field in use: the field is brought back into sight.
-  if (window.visualViewport) {
-    visualViewport.addEventListener('resize', () => {
-      fitStage();
-      if (document.activeElement.matches('input')) document.activeElement.scrollIntoView({ block: 'center' });
-    });
-  }
-  window.addEventListener('resize', fitStage);
 
   distances.setTarget(page.target);
   drawMovePictures(element('move-pictures'), tiles.sourcesOf);
@@ -489,5 +385,4 @@
   askToKeepStorage();
   // Ready for a move: the time since the page began to load, in ms, for anyone who measures it.
   document.body.dataset.ready = performance.now().toFixed(1);
-  requestAnimationFrame(fitStage);  // once the page is laid out for its first frame
 })();

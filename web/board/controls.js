@@ -13,6 +13,9 @@ const kLabelHeight = 16;
 
 const element = (id) => document.getElementById(id);
 
+// The elements of `ids` ({ name: id }) by the same names.
+const elementsOf = (ids) => Object.fromEntries(Object.entries(ids).map(([name, id]) => [name, element(id)]));
+
 // Says `text` through the page's one live region.
 function announce(text) {
   element('status').textContent = text;

@@ -4,10 +4,11 @@
 
 const kHowToPlayKey = 'mathieu12.howToPlay';
 
-// The dialog in `elements` (dialog, open, close, method, par, pictures); `parToday()` gives
-// today's date and its par; `goToMethod()` brings the method's section into view;
-// `drawPictures(container)` draws the moves' pictures.
-function createHowToPlay(keeper, elements, parToday, goToMethod, drawPictures) {
+// The dialog; `parToday()` gives today's date and its par; `goToMethod()` brings the method's
+// section into view; `drawPictures(container)` draws the moves' pictures.
+function createHowToPlay(keeper, parToday, goToMethod, drawPictures) {
+  const elements = elementsOf({ dialog: 'how-to-play', open: 'how-to-play-open', close: 'how-to-play-close',
+                                method: 'how-to-play-method', par: 'how-to-play-par', pictures: 'how-to-play-moves' });
   let returnTo = null;  // the element that had the focus when the dialog opened
 
   let drawn = false;  // the move pictures, drawn the first time the dialog opens

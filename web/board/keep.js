@@ -1,14 +1,17 @@
-// Keeps the game on this device: each kind of data (the game, the record of days) is one entry of
-// the browser's localStorage for the page's origin, written whole in one call, with a format
-// version and a check sum, so that a reader never takes half an entry, or a changed one, for the
-// page's own. Storage that throws or holds something else never stops the page.
+// Keeps the game on this device: each kind of data (the game, the record of days, the saved
+// sequences) is an entry of the browser's localStorage for the page's origin, written whole in
+// one call, with a format number and a check sum, so that a reader never takes half an entry, or
+// a changed one, for the page's own. An entry of a newer format is neither read nor written over.
+// Storage that throws or holds something else never stops the page.
 'use strict';
 
-const kKeptFormat = 1;
+const kKeptFormat = 2;  // what this page writes; it reads 1 (the same values, before the record was kept twice) too
+const kAsidePrefix = 'mathieu12.aside.';  // entries that could not be read, kept as they were
 const kKeptLimit = 8 * 1024 * 1024;  // characters: far more than the page writes
 const kUndoKept = 1000;  // entries of undo and of redo; the oldest go first
 const kNotKept = 'This browser does not keep the game: it is lost when the page closes.';
 const kUnreadable = 'The kept game could not be read; a new game starts.';
+const kGameNewer = 'This game was kept by a newer version of the page: reload to use it.';
 const kDatePattern = /^\d{4}-\d{2}-\d{2}$/;
 
 // The 32-bit FNV-1a hash of `text`'s UTF-16 units, as eight hexadecimal digits.
@@ -22,11 +25,15 @@ const isInt32 = (value) => Number.isInteger(value) && value >= kSmallest && valu
 const isState = (values) => Array.isArray(values) && values.length === kStateLength && values.every(isInt32);
 
 // The page's storage: read(name, unpack) gives { value } for an entry that `unpack` makes a value
-// of, { bad } for an entry that holds anything else, {} for none; has(names) whether any entry is there; write(name, value) and
-// forget(names) keep going when storage throws. `notice()` gives, once, the sentence that says storage does not work.
+// of, { newer } for an entry of a format newer than this page's (which write() then never writes
+// over), { bad, text } for an entry that holds anything else, {} for none; has(names) whether any
+// entry is there; keepAside(texts) keeps texts under names of their own and aside() gives them
+// all; write(name, value) and forget(names) keep going when storage throws. `notice()` gives, once,
+// the sentence that says storage does not work.
 function createKeeper() {
   let works = true;
   let told = false;
+  const newer = new Set();  // names whose entries are of a newer format
 
   function stored(name) {
     try {
@@ -40,22 +47,17 @@ function createKeeper() {
   function read(name, unpack) {
     const text = stored(name);
     if (text === null) return {};
-    try {
-      const kept = text.length <= kKeptLimit ? JSON.parse(text) : null;
-      const good = kept !== null && typeof kept === 'object' && kept.format === kKeptFormat &&
-        kept.check === checkSum(JSON.stringify(kept.value));
-      const value = good ? unpack(kept.value) : null;
-      return value ? { value } : { bad: true };
-    } catch {
-      return { bad: true };
-    }
+    const kept = readEntry(text);
+    if (kept.newer) newer.add(name);
+    if (!kept.value) return kept.newer ? { newer: true } : { bad: true, text };
+    const value = unpack(kept.value);
+    return value ? { value } : { bad: true, text };
   }
 
   function write(name, value) {
-    const text = JSON.stringify(value);
+    if (newer.has(name)) return;
     try {
-      // The entry's JSON, the value's text written once.
-      localStorage.setItem(name, `{"format":${kKeptFormat},"check":"${checkSum(text)}","value":${text}}`);
+      localStorage.setItem(name, entryText(value));
     } catch {
       works = false;
     }
@@ -63,7 +65,7 @@ function createKeeper() {
 
   function forget(names) {
     try {
-      for (const name of names) localStorage.removeItem(name);
+      for (const name of names.filter((each) => !newer.has(each))) localStorage.removeItem(name);
     } catch {
       works = false;
     }
@@ -72,13 +74,56 @@ function createKeeper() {
   // True when storage holds an entry under any of `names`, whatever it holds.
   const has = (names) => names.some((name) => stored(name) !== null);
 
+  // Every entry kept aside, as { name, text }, in the order kept.
+  function aside() {
+    try {
+      return Object.keys(localStorage).filter((name) => name.startsWith(kAsidePrefix))
+        .sort((a, b) => Number(a.slice(kAsidePrefix.length)) - Number(b.slice(kAsidePrefix.length)))
+        .map((name) => ({ name, text: localStorage.getItem(name) }));
+    } catch {
+      works = false;
+      return [];
+    }
+  }
+
+  // Keeps each of `texts` under a name of its own, never written over.
+  function keepAside(texts) {
+    let number = aside().reduce((most, { name }) => Math.max(most, Number(name.slice(kAsidePrefix.length))), 0);
+    for (const text of texts) {
+      try {
+        localStorage.setItem(kAsidePrefix + String(++number), text);
+      } catch {
+        works = false;
+      }
+    }
+  }
+
   function notice() {
     if (works || told) return '';
     told = true;
     return kNotKept;
   }
 
-  return { read, write, forget, has, notice };
+  return { read, write, forget, has, aside, keepAside, notice };
+}
+
+// The value of a kept entry's `text` when its format is one this page reads and its check holds:
+// { value }; { newer } for a format newer than the page's, read no further; {} otherwise.
+function readEntry(text) {
+  try {
+    const kept = text.length <= kKeptLimit ? JSON.parse(text) : null;
+    if (kept === null || typeof kept !== 'object' || !Number.isInteger(kept.format)) return {};
+    if (kept.format > kKeptFormat) return { newer: true };
+    return kept.format >= 1 && kept.check === checkSum(JSON.stringify(kept.value)) ? { value: kept.value } : {};
+  } catch {
+    return {};
+  }
+}
+
+// `value` as a kept entry's text, with the page's format and its check.
+function entryText(value) {
+  const text = JSON.stringify(value);
+  return `{"format":${kKeptFormat},"check":"${checkSum(text)}","value":${text}}`;
 }
 
 // Asks the browser to keep the page's storage when it clears storage under pressure, once a
@@ -141,7 +186,8 @@ function packGame(game) {
 function unpackGame(kept) {
   if (kept === null || typeof kept !== 'object' || !isEntry(kept) || !isState(kept.target) ||
       typeof kept.targetText !== 'string' || typeof kept.scrambleTo !== 'string' || typeof kept.speed !== 'string' ||
-      typeof kept.showDistance !== 'boolean' || typeof kept.day !== 'string' || typeof kept.shown !== 'boolean') {
+      typeof kept.showDistance !== 'boolean' || typeof kept.day !== 'string' || typeof kept.shown !== 'boolean' ||
+      !(kept.ownShowDistance === undefined || typeof kept.ownShowDistance === 'boolean')) {
     return null;
   }
   const undo = unpackEntries(kept.undo);

@@ -22,10 +22,11 @@ function methodStepFor(state, target, reachable) {
   return { row: { step, from: state.indexOf(target[step - 1]) + 1 }, needs: false };
 }
 
-// The tables of the method in `container`, from the core's `sequences`; `play(letters)` plays a
-// row's letters as one change of the player's own. mark(state, target, reachable) marks the row
-// that applies now and shows or hides the line `needs`.
-function createMethod(sequences, container, needs, play) {
+// The tables of the method, from the core's `sequences`; `play(letters)` plays a row's letters as
+// one change of the player's own. mark(state, target, reachable) marks the row that applies now
+// and shows or hides the line on what the method needs; goTo() brings the section into view.
+function createMethod(sequences, play) {
+  const [container, needs] = [element('method-steps'), element('method-needs')];
   const rows = new Map();  // "step from" to its row
   const tables = [];
   for (let step = 1; step <= kMethodSteps; step++) {
@@ -55,5 +56,13 @@ function createMethod(sequences, container, needs, play) {
     if (marked) marked.setAttribute('aria-current', 'true');
     needs.hidden = !shown;
   }
-  return { mark };
+  // Brings the section into view below the board, and the focus to its heading.
+  function goTo() {
+    const heading = element('method-heading');
+    heading.focus({ preventScroll: true });
+    const covered = element('stage').classList.contains('scrolls') ? 0 : element('stage').offsetHeight;
+    window.scrollTo({ top: heading.getBoundingClientRect().top + scrollY - covered });
+  }
+
+  return { mark, goTo };
 }

@@ -40,9 +40,10 @@ function drawPath(plot, distances) {
     label(2, y(distances[0]) + 4, String(distances[0]), 'start'));
 }
 
-// The panel in `elements` (panel, sentence, next, plot, table, share); `shareResult(solved)`
-// shares.
-function createResult(core, elements, shareResult) {
+// The panel; `shareResult(solved)` shares.
+function createResult(core, shareResult) {
+  const elements = elementsOf({ panel: 'result', sentence: 'result-sentence', next: 'result-next', plot: 'path-plot',
+                                table: 'path-table', share: 'share-this' });
   let solved = null;  // { start, moves, shortest, distances } of the result shown
 
   // Shows the result: `sentence`, the time to the next puzzle when `todaySolved`, and the path of

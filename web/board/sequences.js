@@ -5,7 +5,9 @@
 
 const kSequencesKey = 'mathieu12.sequences';
 const kLongestName = 40;
+const kLongestKeptName = 50;  // room for an imported name made unique with " (N)"
 const kUnreadableSequences = 'The saved sequences could not be read; none are shown.';
+const kSequencesNewer = 'Your sequences were kept by a newer version of the page: reload to use it.';
 
 // The saved sequences in their kept form ({ name, text } each), or null when `kept` is not
 // such a list.
@@ -15,7 +17,7 @@ function unpackSequences(kept) {
   for (const entry of kept) {
     if (entry === null || typeof entry !== 'object' || typeof entry.name !== 'string' || typeof entry.text !== 'string') return null;
     const name = entry.name.trim();
-    if (name !== entry.name || name.length === 0 || name.length > kLongestName || names.has(name)) return null;
+    if (name !== entry.name || name.length === 0 || name.length > kLongestKeptName || names.has(name)) return null;
     names.add(name);
   }
   return kept.map(({ name, text }) => ({ name, text }));
@@ -27,10 +29,15 @@ function nameFault(name) {
   return name.length > kLongestName ? `The name has ${name.length} characters, at most ${kLongestName}.` : '';
 }
 
-// The section in `elements`; `play(letters)` plays letters as one change, `movesNow()` gives the
-// moves since the start, `say(sentence)` says a sentence. readKept() gives the kept sequences back;
-// false when what is kept cannot be read.
-function createSequences(core, keeper, elements, { play, movesNow, say }) {
+// The section; `play(letters)` plays letters as one change, `movesNow()` gives the
+// moves since the start, `say(sentence)` says a sentence. readKept() gives the kept sequences
+// back, add(entries) takes in more, all() gives them.
+function createSequences(core, keeper, { play, movesNow, say }) {
+  const elements = elementsOf({
+    form: 'sequence-form', field: 'sequence', message: 'sequence-message', apply: 'apply-sequence', fromMoves: 'from-moves',
+    what: 'sequence-what', letters: 'sequence-letters', count: 'sequence-count', effect: 'sequence-effect',
+    order: 'sequence-order', picture: 'sequence-picture', saveForm: 'save-form', name: 'sequence-name',
+    nameMessage: 'name-message', list: 'saved', none: 'saved-none' });
   let saved = [];
 
   // What the field's text stands for, shown under it, or its fault as the field's description.
@@ -116,11 +123,39 @@ function createSequences(core, keeper, elements, { play, movesNow, say }) {
     }));
   }
 
+  const lettersOf = (text) => {
+    const sequence = core.readSequence(text);
+    return sequence.fault ? `!${text}` : sequence.letters;
+  };
+
+  // What taking in `entries` ({ name, text }) would do: each with the name it would be kept under
+  // and its kind: 'new', 'renamed' (its name is kept with other letters: it becomes "NAME (2)",
+  // the next free number) or 'same' (kept already).
+  function planAdding(entries) {
+    const names = new Set(saved.map((each) => each.name));
+    return entries.map(({ name, text }) => {
+      const kept = saved.find((each) => each.name === name);
+      if (kept && lettersOf(kept.text) === lettersOf(text)) return { name, text, kind: 'same' };
+      let free = name;
+      for (let number = 2; names.has(free); number++) free = `${name} (${number})`;
+      names.add(free);
+      return { name: free, text, kind: kept ? 'renamed' : 'new' };
+    });
+  }
+
+  // Keeps what planAdding planned.
+  function add(planned) {
+    saved.push(...planned.filter((each) => each.kind !== 'same').map(({ name, text }) => ({ name, text })));
+    keeper.write(kSequencesKey, saved);
+    drawSaved();
+  }
+
+  // Gives the kept sequences back; what to say of them, '' for nothing.
   function readKept() {
     const kept = keeper.read(kSequencesKey, unpackSequences);
     if (kept.value) saved = kept.value;
     drawSaved();
-    return !kept.bad;
+    return kept.newer ? kSequencesNewer : kept.bad ? kUnreadableSequences : '';
   }
 
   elements.field.addEventListener('input', read);
@@ -138,5 +173,5 @@ function createSequences(core, keeper, elements, { play, movesNow, say }) {
     save();
   });
   read();
-  return { readKept };
+  return { readKept, planAdding, add, all: () => saved.map((each) => ({ ...each })) };
 }

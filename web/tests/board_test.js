@@ -86,6 +86,8 @@ async function walkToTheTarget(page, letters) {
 }
 
 const kUnreadable = 'The kept game could not be read; a new game starts.';
+const kGameNewer = 'This game was kept by a newer version of the page: reload to use it.';
+const kRecordAside = 'Your record could not be read; it is kept aside, and a new record starts.';
 const kNotKept = 'This browser does not keep the game: it is lost when the page closes.';
 const isReady = boardReady;
 // What a player sees of the game: the board, the target, the moves, the distance, Undo and Redo.
@@ -218,7 +220,8 @@ const tests = {
       const seen = await standing(page);
       const words = distanceWords(solution(wanted.split(' '), kDefault));
       assert.equal(seen.distance, words, kind);
-      assert.ok(seen.status.endsWith(` ${words}: ${wanted}.`), seen.status);  // an undo of nothing says nothing
+      // An undo of nothing says nothing: the page's opening stays, which may end with today's puzzle waiting.
+      assert.ok(seen.status.replace(/ A new puzzle is waiting: .*$/, '').endsWith(` ${words}: ${wanted}.`), seen.status);
       assert.deepEqual([seen.undo, seen.redo], [done.length === 0, undone.length === 0], kind);
       const letters = done.join('').replace(/[^LlRr]/g, '').toUpperCase();
       const shown = await text(page, 'moves-made');  // the whole line, or its ends and its count
@@ -362,7 +365,8 @@ const tests = {
     await visit(third, url);
     assert.deepEqual([await game(third), await text(third, 'status')],
                      [{ board: kDefault.join(' '), target: '', moves: '(none)', distance: 'At the target', undo: true, redo: true },
-                      `The board: At the target: ${kDefault.join(' ')}.`]);
+                      `The board: At the target: ${kDefault.join(' ')}. A new puzzle is waiting: Today's puzzle, ` +
+                      `${await third.evaluate(() => localDate())}.`]);
     for (const each of [other, third]) await each.close();
   },
 
@@ -374,7 +378,7 @@ const tests = {
     const keys = await page.evaluate(() => Object.keys(localStorage).filter((key) => key !== 'mathieu12.howToPlay'));
     const good = await page.evaluate((key) => localStorage.getItem(key), keys[0]);
     const firstArray = /\[[^\]]*\]/;
-    const bad = ['{', '{"format":1}', good.replace('"format":1', '"format":2'), 'x'.repeat(2 << 20),
+    const bad = ['{', '{"format":1}', good.replace('"format":2', '"format":0'), 'x'.repeat(2 << 20),
       good.replace(firstArray, JSON.stringify(kDefault.map((value) => value + 12))),
       good.replace(firstArray, JSON.stringify([2 ** 31, ...kDefault.slice(1)])), good.replace(firstArray, '[1.5,2]')];
     for (const value of bad) {
@@ -387,14 +391,30 @@ const tests = {
       await visit(page, url);
       assert.equal(await boardText(page), simulated(kDefault, ['R']), value.slice(0, 80));
     }
-    // A bad record costs neither the game nor a day's attempt its moves, and is replaced.
+    // A game of a newer format is not read, is said, and is not written over.
+    const newer = good.replace('"format":2', '"format":3');
+    await page.evaluate((written) => localStorage.setItem('mathieu12.game', written), newer);
+    await visit(page, url);
+    assert.ok((await text(page, 'status')).startsWith(kGameNewer));
+    await page.click('#move-l');
+    assert.equal(await page.evaluate(() => localStorage.getItem('mathieu12.game')), newer);
+    await page.evaluate(() => localStorage.removeItem('mathieu12.game'));
+    // One damaged copy of the record is replaced from the other, with no word; both damaged, they
+    // are kept aside as they are, the page says so, and a new record starts.
+    await visit(page, url);
     await page.click('#today');
     await page.click('#move-l');
     await page.evaluate(() => localStorage.setItem('mathieu12.record', '[]'));
     const kept = await game(page);
     await visit(page, url);
-    assert.ok((await text(page, 'status')).startsWith(kUnreadable + ' The game you left: '));
-    assert.deepEqual(await game(page), kept);
+    assert.ok((await text(page, 'status')).startsWith('The game you left: '));
+    assert.deepEqual([await game(page), (await record(page))[0]], [kept, 1]);
+    await page.evaluate(() => ['mathieu12.record', 'mathieu12.record.copy'].forEach((name) => localStorage.setItem(name, `[${name}]`)));
+    await visit(page, url);
+    const aside = await page.evaluate(() => Object.keys(localStorage).filter((name) => name.startsWith('mathieu12.aside.'))
+      .map((name) => localStorage.getItem(name)));
+    assert.deepEqual([(await text(page, 'status')).split(' The game')[0], aside.sort(), (await record(page))[0]],
+                     [kRecordAside, ['[mathieu12.record.copy]', '[mathieu12.record]'], 0]);
     const blocked = await page.context().newPage();
     await blocked.addInitScript(() => {
       Storage.prototype.setItem = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
@@ -421,6 +441,7 @@ const tests = {
     const help = fs.readFileSync(path.join(process.argv[4], 'help.html'), 'utf8');
     const listed = Object.fromEntries([...help.matchAll(/<tr><td>(\d{4}-\d{2}-\d{2})<\/td><td>\w+<\/td><td><code>([-0-9 ]+)<\/code>/g)]
       .map((row) => row.slice(1)));
+    await page.click('#show-distance');  // the player's own choice, which leaving the day's attempt keeps
     const boards = new Set();
     for (let day = 0; day < 14; day++) {
       const date = new Date(Date.UTC(2026, 11, 7 + day)).toISOString().slice(0, 10);  // from a Monday
@@ -473,7 +494,8 @@ const tests = {
     await page.click('#undo');
     await page.click('#redo');
     assert.ok((await text(page, 'status')).startsWith('Solved in 18 moves; the shortest was 18. After redo'));
-    const first = 'mathieu12 2026-12-10\nSolved in 18 moves; the shortest was 18. Help: 1 hint.\nStreak: 1 day\n' + address;
+    const line = opened.base.startsWith('http') ? `\n${address}` : '';  // no address from a page opened as a file
+    const first = 'mathieu12 2026-12-10\nSolved in 18 moves; the shortest was 18. Help: 1 hint.\nStreak: 1 day' + line;
     assert.equal(await share(), first);
     await visit(page, address);
     assert.deepEqual([await record(page), await share()], [[1, 1, 1, 1, 1, '1 0 0 0 0 0'], first]);
@@ -486,7 +508,7 @@ const tests = {
     await page.click('#redo');
     assert.equal(await page.evaluate(() => document.getElementById('board').dataset.solved), 'no');
     assert.ok((await text(page, 'status')).startsWith('At the target, with the solution shown. After redo'));
-    assert.equal(await share(), `mathieu12 2026-12-13\nSolution shown.\nStreak: 0 days\n${address}`);
+    assert.equal(await share(), `mathieu12 2026-12-13\nSolution shown.\nStreak: 0 days${line}`);
     await solveDay('2026-12-14', '');
     const columns = [2, 0, 0, 0, 0, 0];  // the 10th and the 14th at the shortest, the 11th `over`
     columns[Math.min(over, 5)]++;
@@ -537,7 +559,7 @@ const tests = {
       .map((line) => (line.hidden ? '' : line.textContent)));
     assert.deepEqual(await next(), ['Next puzzle in 12 h 0 min.', 'Next puzzle in 12 h 0 min.']);  // at noon
     assert.equal(await shared('share-this'), `mathieu12 2026-12-13\nSolved in ${moves.length} moves; the shortest was 21. No help.\n` +
-                 `Streak: 1 day\n${opened.base}index.html`);
+                 `Streak: 1 day${opened.base.startsWith('http') ? `\n${opened.base}index.html` : ''}`);
     assert.deepEqual((await record(page)).slice(0, 2), [1, 1]);
     // Another attempt shares a challenge, with the address of its start where the page is served.
     const other = await scrambleTo(page, 1);
@@ -656,15 +678,15 @@ const tests = {
     assert.equal((await shown())[5], '');
   },
 
-  // A past day's puzzle: its board (the help page's for 2026-12-10) with the distance hidden,
-  // solved for practice and recorded nowhere; a later date changes nothing; today's date starts
-  // today's puzzle.
+  // A past day's puzzle, yesterday's: its board (the help page's for 2026-12-10) with the distance
+  // hidden, solved for practice and recorded nowhere; a later date changes nothing; today's date
+  // starts today's puzzle.
   async PastDaysArePlayedAndNeverRecorded(page, _engine, opened) {
     const playDay = async (date) => {
       await fill(page, 'day', date);
       await page.click('#past-form button');
     };
-    await page.clock.setFixedTime('2026-12-13T12:00:00');
+    await page.clock.setFixedTime('2026-12-11T12:00:00');
     await visit(page, opened.base + 'index.html');
     await playDay('2026-12-10');
     const board = await boardText(page);
@@ -674,11 +696,91 @@ const tests = {
     await page.click('#moves-form button');
     assert.ok((await text(page, 'status')).startsWith('Solved in 18 moves; the shortest was 18. Past days are not recorded.'));
     assert.deepEqual(await record(page), [0, 0, 0, 0, 0, '0 0 0 0 0 0']);
-    await playDay('2026-12-14');
+    await playDay('2026-12-12');
     assert.deepEqual([await text(page, 'day-message'), await boardText(page)],
-                     ['2026-12-14 is after today: its puzzle is not out yet.', kDefault.join(' ')]);
-    await playDay('2026-12-13');
-    assert.ok((await text(page, 'status')).startsWith("Today's puzzle, 2026-12-13: "));
+                     ['2026-12-12 is after today: its puzzle is not out yet.', kDefault.join(' ')]);
+    await page.click('#reset');  // leaving the past day gives the distance back, the player's own choice
+    assert.equal((await standing(page)).distance, 'At the target');
+    await playDay('2026-12-11');
+    assert.ok((await text(page, 'status')).startsWith("Today's puzzle, 2026-12-11: "));
+  },
+
+  // A day counts until the end of the next: an attempt of 2026-12-10 left at 23:59 is given back
+  // named the next morning, with the new puzzle waiting, and solved at 00:01 it is that day's
+  // result; solved two days on, it is not. Forget this game leaves the record; Forget the record
+  // asks first. An old page's record (format 1) is read as it is.
+  async TheDayCountsUntilTheEndOfTheNextDay(page, _engine, opened) {
+    const url = opened.base + 'index.html';
+    const at = async (time) => {
+      await page.clock.setFixedTime(time);
+      await visit(page, url);
+    };
+    const solveHere = async () => {
+      await fill(page, 'moves', solution((await boardText(page)).split(' '), kDefault));
+      await page.click('#moves-form button');
+      return (await text(page, 'status')).split(' After')[0];
+    };
+    await at('2026-12-10T23:59:00');
+    await page.click('#today');
+    await page.click('#move-l');
+    await at('2026-12-11T00:01:00');
+    const opening = await text(page, 'status');
+    assert.ok(opening.startsWith('The game you left, the puzzle of 2026-12-10: ') &&
+              opening.endsWith(" A new puzzle is waiting: Today's puzzle, 2026-12-11."), opening);
+    assert.match(await solveHere(), /^Solved in \d+ moves; the shortest was 18\. The puzzle of 2026-12-10 is solved\.$/);
+    assert.deepEqual((await record(page)).slice(0, 2), [1, 1]);
+    await page.click('#today');
+    await at('2026-12-13T12:00:00');
+    assert.equal(await solveHere(), 'Solved in 19 moves; the shortest was 19. The puzzle of 2026-12-11 counted until the end of the next day.');
+    await page.click('#forget');
+    await page.click('#forget-yes');
+    assert.deepEqual((await record(page)).slice(0, 2), [2, 1]);
+    await page.click('#forget-record');
+    assert.equal(await text(page, 'forget-record-question'), 'Forget 2 days of record?');
+    await page.click('#forget-record-yes');
+    assert.deepEqual((await record(page)).slice(0, 2), [0, 0]);
+    // The record as a page of format 1 kept it, in one entry: read as it is.
+    await page.evaluate(() => localStorage.setItem('mathieu12.record', JSON.stringify({ format: 1,
+      check: checkSum(JSON.stringify({ days: { '2026-12-12': { hints: 0, distanceShown: false, result: { moves: 17, shortest: 17 } } }, attempt: null })),
+      value: { days: { '2026-12-12': { hints: 0, distanceShown: false, result: { moves: 17, shortest: 17 } } }, attempt: null } })));
+    await visit(page, url);
+    assert.deepEqual((await record(page)).slice(0, 3), [1, 1, 1]);
+  },
+
+  // Your data: exported from one record and imported into another, each day keeps its better
+  // result, a sequence whose name is taken is renamed, and a text that is not the page's (changed,
+  // newer) is named and changes nothing.
+  async ExportAndImportMergeAndNeverOverwrite(page, _engine, opened) {
+    const url = opened.base + 'index.html';
+    const day = (moves, shortest, hints = 0) => ({ hints, distanceShown: false, result: { moves, shortest } });
+    const keep = (days, sequences) => page.evaluate(([d, q]) => {
+      const keeper = createKeeper();
+      for (const name of ['mathieu12.record', 'mathieu12.record.copy']) keeper.write(name, { days: d, attempt: null });
+      keeper.write('mathieu12.sequences', q);
+    }, [days, sequences]);
+    await page.clock.setFixedTime('2026-12-13T12:00:00');
+    await keep({ '2026-12-10': day(20, 18), '2026-12-11': day(19, 19) }, [{ name: 'swap', text: '[L, R]' }]);
+    await visit(page, url);
+    await page.click('#export');
+    const exported = await page.evaluate(() => document.getElementById('exported').value);
+    await keep({ '2026-12-10': day(18, 18), '2026-12-11': day(19, 19, 1) }, [{ name: 'swap', text: 'LR' }]);
+    await visit(page, url);
+    const ask = async (textToImport) => {
+      await fill(page, 'to-import', textToImport);
+      await page.click('#import');
+      return page.evaluate(() => ['import-message', 'import-question'].map((id) => document.getElementById(id))
+        .map((line) => (line.hidden ? '' : line.textContent)));
+    };
+    assert.deepEqual(await ask(exported.replace('"moves":20', '"moves":21')),
+                     ['The data cannot be read: its check does not match, so it was changed or cut.', '']);
+    assert.deepEqual(await ask(exported.replace('"format":2', '"format":3')),
+                     ['The data was made by a newer version of the page: reload to use it.', '']);
+    assert.deepEqual(await ask(exported), ['', 'Import: 2 days (0 new, 1 better), 1 sequence (0 new, 1 renamed).']);
+    await page.click('#import-yes');
+    // The 10th stays at 18 moves (better than the import's 20); the 11th takes the import's, with no hint.
+    assert.deepEqual(await record(page), [2, 2, 2, 0, 2, '2 0 0 0 0 0']);  // the 12th missed: no current streak
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#saved strong')].map((name) => name.textContent)),
+                     ['swap', 'swap (2)']);
   },
 
   async ReducedMotionShowsTheNewStateAtOnce(page) {
