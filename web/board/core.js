@@ -62,23 +62,23 @@ async function createCore() {
   const withState = (state, use) => withStates(mover, [[...state]], use);
   // The NUL-terminated UTF-8 text at `at` in the instance's memory.
   const textAt = (at) => new TextDecoder().decode(mover.HEAPU8.subarray(at, mover.HEAPU8.indexOf(0, at)));
-  // The text that `answer(address)` gives for `text` in memory.
-  function withText(text, answer) {
+  // What `use(address)` gives with `text` in the instance's memory, NUL-terminated UTF-8.
+  function withText(text, use) {
     const bytes = new TextEncoder().encode(text + '\0');
     const address = mover._malloc(bytes.length);
     mover.HEAPU8.set(bytes, address);
-    const at = answer(address);
-    mover._free(address);
-    return textAt(at);
+    try {
+      return use(address);
+    } finally {
+      mover._free(address);
+    }
   }
+  // The text that `answer(address)` writes for `text` in memory.
+  const answerTo = (text, answer) => textAt(withText(text, answer));
   // A copy of `state` changed by `change(stateAddress, lettersAddress)` with `letters` in memory.
   function withLetters(state, letters, change) {
-    const text = new TextEncoder().encode(letters + '\0');
-    const letterAddress = mover._malloc(text.length);
-    mover.HEAPU8.set(text, letterAddress);
     const after = [...state];
-    withStates(mover, [after], (address) => change(address, letterAddress));
-    mover._free(letterAddress);
+    withText(letters, (letterAddress) => withStates(mover, [after], (address) => change(address, letterAddress)));
     return after;
   }
   return {
@@ -100,13 +100,13 @@ async function createCore() {
     },
     // A sequence's text read: { letters } or { fault }.
     readSequence(text) {
-      const answer = withText(text, mover._boardReadSequence);
+      const answer = answerTo(text, mover._boardReadSequence);
       return answer[0] === '+' ? { letters: answer.slice(1) } : { fault: answer.slice(1) };
     },
     // What `letters` do: the effect's words, the order, and where each position's value goes
     // (positions from 1).
     effectOf(letters) {
-      const [text, order, destinations] = withText(letters, mover._boardEffect).split('\n');
+      const [text, order, destinations] = answerTo(letters, mover._boardEffect).split('\n');
       return { text, order: Number(order), destinations: destinations.split(' ').map(Number) };
     },
     applyLetters: (state, letters) => withLetters(state, letters, mover._boardApplyLetters),
