@@ -4,20 +4,17 @@
 'use strict';
 
 const kNotTheData = "The data cannot be read: it is not this page's.";
+const kDataFaults = {
+  json: 'The data cannot be read: it is not JSON.',
+  check: 'The data cannot be read: its check does not match, so it was changed or cut.',
+  shape: kNotTheData,
+};
 
 // The data that a text holds: { data } ({ days, sequences, aside }), or { fault } naming why not.
 function readData(text) {
-  let kept = null;
-  try {
-    kept = JSON.parse(text);
-  } catch {
-    return { fault: 'The data cannot be read: it is not JSON.' };
-  }
-  if (kept === null || typeof kept !== 'object' || !Number.isInteger(kept.format)) return { fault: kNotTheData };
-  if (kept.format > kKeptFormat) return { fault: 'The data was made by a newer version of the page: reload to use it.' };
-  if (kept.check !== checkSum(JSON.stringify(kept.value))) {
-    return { fault: 'The data cannot be read: its check does not match, so it was changed or cut.' };
-  }
+  const kept = readEntry(text);
+  if (kept.newer) return { fault: 'The data was made by a newer version of the page: reload to use it.' };
+  if (kept.fault) return { fault: kDataFaults[kept.fault] };
   const value = kept.value || {};
   const record = unpackRecord({ days: value.days, attempt: null });
   const sequences = unpackSequences(value.sequences);

@@ -108,16 +108,20 @@ function createKeeper() {
 }
 
 // The value of a kept entry's `text` when its format is one this page reads and its check holds:
-// { value }; { newer } for a format newer than the page's, read no further; {} otherwise.
+// { value }; { newer } for a format newer than the page's, read no further; otherwise { fault }:
+// 'json' (not JSON), 'check' (changed or cut) or 'shape' (no entry of the page's).
 function readEntry(text) {
+  let kept = null;
   try {
-    const kept = text.length <= kKeptLimit ? JSON.parse(text) : null;
-    if (kept === null || typeof kept !== 'object' || !Number.isInteger(kept.format)) return {};
-    if (kept.format > kKeptFormat) return { newer: true };
-    return kept.format >= 1 && kept.check === checkSum(JSON.stringify(kept.value)) ? { value: kept.value } : {};
+    kept = text.length <= kKeptLimit ? JSON.parse(text) : null;
   } catch {
-    return {};
+    return { fault: 'json' };
   }
+  if (kept === null || typeof kept !== 'object' || !Number.isInteger(kept.format) || kept.format < 1 || !('value' in kept)) {
+    return { fault: 'shape' };
+  }
+  if (kept.format > kKeptFormat) return { newer: true };
+  return kept.check === checkSum(JSON.stringify(kept.value)) ? { value: kept.value } : { fault: 'check' };
 }
 
 // `value` as a kept entry's text, with the page's format and its check.
